@@ -1,0 +1,34 @@
+#include "core/code_page.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace delovar {
+namespace {
+
+std::optional<std::string> convert(std::string_view text, const char* to, const char* from) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string in(text);
+    std::vector<char> out(in.size() * 4 + 4);
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    // iconv counts characters it replaced instead of refusing: only an exact
+    // conversion with nothing left over is taken.
+    if (done != 0 || inLeft != 0) return std::nullopt;
+    return std::string(out.data(), out.size() - outLeft);
+}
+
+}  // namespace
+
+std::optional<std::string> toCp1251(std::string_view utf8) { return convert(utf8, "CP1251", "UTF-8"); }
+
+std::optional<std::string> fromCp1251(std::string_view cp1251) { return convert(cp1251, "UTF-8", "CP1251"); }
+
+}  // namespace delovar

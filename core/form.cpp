@@ -1,0 +1,45 @@
+#include "core/form.h"
+
+#include <stdexcept>
+
+namespace delovar {
+
+ControlSpec control(std::string name, ControlKind kind, std::string caption, Rect place, std::string frame,
+                    std::string hint, bool hiddenAtStart) {
+    ControlSpec spec;
+    spec.name = std::move(name);
+    spec.kind = kind;
+    spec.caption = std::move(caption);
+    spec.place = place;
+    spec.frame = std::move(frame);
+    spec.hint = std::move(hint);
+    spec.hiddenAtStart = hiddenAtStart;
+    return spec;
+}
+
+FormSpec::FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style,
+                   bool closeBox, std::vector<ControlSpec> controls)
+    : name_(std::move(name)),
+      caption_(std::move(caption)),
+      width_(width),
+      height_(height),
+      style_(style),
+      closeBox_(closeBox),
+      controls_(std::move(controls)) {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (!index_.emplace(controls_[i].name, static_cast<int>(i)).second)
+            throw std::logic_error("form " + name_ + " names " + controls_[i].name + " twice");
+    }
+}
+
+int FormSpec::indexOf(std::string_view control) const {
+    const auto it = index_.find(control);
+    return it == index_.end() ? -1 : it->second;
+}
+
+const ControlSpec* FormSpec::find(std::string_view control) const {
+    const int i = indexOf(control);
+    return i < 0 ? nullptr : &controls_[static_cast<std::size_t>(i)];
+}
+
+}  // namespace delovar

@@ -1,0 +1,72 @@
+#pragma once
+// A window described as data: its controls with their names, kinds,
+// captions, places in twips and hints. Both front ends and the tests read
+// these descriptions; the descriptions themselves live in ui/forms.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace delovar {
+
+enum class ControlKind { Button, CheckBox, TextBox, Label, Frame, Picture, Line };
+
+// Left, Top, Width, Height in twips (15 twips are one pixel at 96 dpi),
+// relative to the frame that holds the control. A line keeps X1 Y1 X2 Y2.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+struct ControlSpec {
+    std::string name;     // "cmdbar", "t(0)"
+    ControlKind kind = ControlKind::Label;
+    std::string caption;  // caption, or the first text of a text box
+    Rect place;
+    std::string frame;    // the frame that holds the control; empty for the window
+    std::string hint;     // the hint line's text; empty for none
+    bool hiddenAtStart = false;
+    bool multiLine = false;   // text boxes
+    double fontPoints = 0;    // 0: the window's font
+    std::string picture;      // pictures: which drawing the front end paints
+};
+
+// A control with the usual look; set the other fields afterwards.
+ControlSpec control(std::string name, ControlKind kind, std::string caption, Rect place, std::string frame = {},
+                    std::string hint = {}, bool hiddenAtStart = false);
+
+enum class FrameStyle { Sizable, FixedSingle, FixedDialog };
+
+class FormSpec {
+public:
+    FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style,
+             bool closeBox, std::vector<ControlSpec> controls);
+
+    const std::string& name() const { return name_; }
+    const std::string& caption() const { return caption_; }
+    int width() const { return width_; }    // client area, twips
+    int height() const { return height_; }
+    FrameStyle style() const { return style_; }
+    bool closeBox() const { return closeBox_; }
+    const std::vector<ControlSpec>& controls() const { return controls_; }
+
+    // Position of a control in controls(), or -1.
+    int indexOf(std::string_view control) const;
+    const ControlSpec* find(std::string_view control) const;
+
+private:
+    std::string name_;
+    std::string caption_;
+    int width_;
+    int height_;
+    FrameStyle style_;
+    bool closeBox_;
+    std::vector<ControlSpec> controls_;
+    std::unordered_map<std::string_view, int> index_;
+};
+
+}  // namespace delovar

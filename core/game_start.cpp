@@ -1,0 +1,132 @@
+#include "core/game_start.h"
+
+#include <array>
+#include <string>
+
+#include "core/code_page.h"
+#include "core/game.h"
+#include "core/numbers.h"
+#include "core/price_list.h"
+#include "core/season_names.h"
+#include "core/status.h"
+
+namespace delovar {
+namespace {
+
+constexpr std::string_view kDefaultName = "Степан Лукошкин";
+constexpr std::int16_t kYoungest = 14;
+
+constexpr std::array<std::int32_t, 10> kStartValues = {5000000, 4000000, 5000000, 3000000, 3500000,
+                                                        750000,  2750000, 500000,  1000000, 2500000};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::optional<std::int16_t> parseAge(std::string_view text) {
+    std::string_view t = trimBlanks(text);
+    bool negative = false;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        negative = t[0] == '-';
+        t.remove_prefix(1);
+    }
+    const auto point = t.find('.');
+    const std::string_view whole = t.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : t.substr(point + 1);
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    for (char c : whole)
+        if (!isDigit(c)) return std::nullopt;
+    for (char c : fraction)
+        if (!isDigit(c)) return std::nullopt;
+
+    // Anything past six digits is far outside 16 bits; keep the count exact.
+    const auto significant = whole.find_first_not_of('0');
+    if (significant != std::string_view::npos && whole.size() - significant > 6) return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (char c : whole) magnitude = magnitude * 10 + (c - '0');
+
+    // Halves to even, decided on the digits themselves.
+    if (!fraction.empty()) {
+        const bool overHalf = fraction[0] > '5' ||
+                              (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos);
+        const bool exactHalf = fraction[0] == '5' && !overHalf;
+        if (overHalf || (exactHalf && magnitude % 2 == 1)) ++magnitude;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+void askNameAndAge(Game& game) {
+    GameState& s = game.state();
+    for (;;) {
+        s.imya = game.ask("Имя", "Введите имя", "");
+        if (fitsCp1251(s.imya)) break;
+        game.message("Нельзя", "В имени есть знаки, которые игра не сможет сохранить. "
+                               "Используйте русские или латинские буквы, цифры и знаки препинания");
+    }
+    std::int16_t age = 0;
+    for (;;) {
+        std::string answer = game.ask("Возраст", "Сколько вам лет?", "18");
+        if (answer.empty()) answer = "18";
+        if (const auto parsed = parseAge(answer)) {
+            age = *parsed;
+            break;
+        }
+        game.message("Нельзя", "Возраст нужно ввести числом, например 18");
+    }
+    s.vozrast = age;
+    if (s.imya.empty()) s.imya = std::string(kDefaultName);
+    if (s.vozrast < kYoungest) {
+        game.message("Нельзя", "Меньше 14-и лет ставить нельзя");
+        s.vozrast = kYoungest;
+    }
+    s.nachvozrast = s.vozrast;
+}
+
+void applyStartValues(GameState& s) {
+    s.vozrast = s.nachvozrast;
+    s.vershina = false;
+    s.pereriv = 4;
+    s.dolgojitie = 61;
+    s.zdorovie = 0;
+    for (Company& c : s.companies) c.trouble = 0;
+    s.companies[Microsoft].percent = 0;
+    s.normakredita = 5000;
+    s.kolzarplat = 0;
+    s.rashod = 0;
+    s.srokkredita = 0;
+    s.nomersezona = 1;
+    s.god = 1999;
+    s.sezon = std::string(seasonName(1));
+    for (std::size_t i = 0; i < s.companies.size(); ++i) s.companies[i].value = kStartValues[i];
+    s.nalichnie = 100000;
+    s.nedvizimost = 0;
+    s.bank = 0;
+    s.procenti = 0;
+    s.kredit = 0;
+    s.rabocii = 0;
+    s.sostoyanie = s.nalichnie + s.nedvizimost + s.bank;
+}
+
+void kodi(GameState& s) {
+    if (s.imya == "%%%") s.nalichnie = 1000000;
+    if (s.imya == "kvartirant") s.nalichnie = 10000000;
+}
+
+void startGame(Game& game) {
+    if (!game.state().novaya) askNameAndAge(game);
+    applyStartValues(game.state());
+    kodi(game.state());
+    cennik(game);
+    proverka(game);
+}
+
+}  // namespace delovar

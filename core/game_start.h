@@ -1,0 +1,34 @@
+#pragma once
+// The start of a game: the player's name and age, the start values, the
+// secret names, the first prices and the status panel.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace delovar {
+
+class Game;
+struct GameState;
+
+// The age typed by the player: blanks around it allowed, a fraction with "."
+// rounded half to even. nullopt when it is no number or does not fit 16 bits.
+std::optional<std::int16_t> parseAge(std::string_view text);
+
+// The two questions of the first game of a run, with their defaults and the
+// under-age rule. A name the saved game could not hold, or an age that is no
+// number, is refused and asked again.
+void askNameAndAge(Game& game);
+
+// Every per-game start value, on a state whose per-game values are all zero.
+void applyStartValues(GameState& state);
+
+// The secret names: "%%%" starts with 1000000, "kvartirant" with 10000000.
+void kodi(GameState& state);
+
+// The whole start up to the status refresh: questions (first game only),
+// start values, secret names, price list, status panel. The exchange's
+// first recomputation follows it.
+void startGame(Game& game);
+
+}  // namespace delovar

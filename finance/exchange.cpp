@@ -1,0 +1,40 @@
+#include "finance/exchange.h"
+
+#include <array>
+#include <string>
+
+#include "core/game.h"
+#include "core/numbers.h"
+
+namespace delovar {
+namespace {
+
+// The grid's boxes carry the company's stem: CocaCola's row is "mara".
+constexpr std::array<const char*, 10> kStems = {"microsoft", "ibm", "mara", "oil", "microsystem",
+                                                "creative", "ntt", "gramada", "misumi", "kodak"};
+
+}  // namespace
+
+void recomputeCompany(Company& c) {
+    // value / 100 / 100 × percent, each step in floating point.
+    c.income = fit32(roundHalfEven(static_cast<double>(c.value) / 100.0 / 100.0 * c.percent), "доход от акций");
+    // The products are formed in 64 bits, so any 32-bit value fits.
+    c.sellprice = fit32(roundHalfEven(static_cast<double>(std::int64_t{c.value} * 10) / 100.0 / 100.0), "цена продажи");
+    c.buyprice = fit32(roundHalfEven(static_cast<double>(std::int64_t{c.value} * 25) / 100.0 / 100.0), "цена акции");
+}
+
+void poroverkabirza(Game& game) {
+    WindowModel& w = game.main();
+    for (std::size_t i = 0; i < kStems.size(); ++i) {
+        Company& c = game.state().companies[i];
+        recomputeCompany(c);
+        const std::string stem = kStems[i];
+        w["txtdahod" + stem].text = decimal(c.income);
+        w["txtstoimost" + stem].text = decimal(c.value);
+        w["txtstoimostakcii" + stem].text = decimal(c.buyprice);
+        w["txtprodazaakcii" + stem].text = decimal(c.sellprice);
+        w["txtpr" + stem].text = decimal(c.percent);
+    }
+}
+
+}  // namespace delovar

@@ -1,0 +1,45 @@
+#pragma once
+// The scripted player's side of the game: queued answers and draws in,
+// transcript lines out.
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "core/front_end.h"
+#include "core/random.h"
+
+namespace delovar::replay {
+
+// Queued draws first, then a seeded generator; the clock is never asked.
+class ScriptedRandom : public Random {
+public:
+    double uniform() override;
+    void reseedFromClock() override {}
+    void queue(double u) { queued_.push_back(u); }
+    void seed(std::uint32_t n) { generator_.seed(n); }
+
+private:
+    std::deque<double> queued_;
+    SeededRandom generator_{1};
+};
+
+class ScriptedFrontEnd : public FrontEnd {
+public:
+    using Sink = std::function<void(std::string line)>;
+    explicit ScriptedFrontEnd(Sink sink) : sink_(std::move(sink)) {}
+
+    void queueAnswer(std::string answer) { answers_.push_back(std::move(answer)); }
+
+    void message(std::string_view title, std::string_view text) override;
+    std::string input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) override;
+    void windowOpened(const WindowModel& window) override;
+    void windowClosed(const WindowModel& window) override;
+    void programEnded() override;
+
+private:
+    Sink sink_;
+    std::deque<std::string> answers_;
+};
+
+}  // namespace delovar::replay

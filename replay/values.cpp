@@ -1,0 +1,102 @@
+#include "replay/values.h"
+
+#include <array>
+
+#include "core/game.h"
+#include "core/state_fields.h"
+#include "replay/script.h"
+#include "ui/forms/forms.h"
+
+namespace delovar::replay {
+namespace {
+
+std::string stateValue(const StateField& field, const GameState& state) {
+    const std::string text = fieldText(field, state);
+    return std::holds_alternative<std::string*>(field.at(const_cast<GameState&>(state))) ? quote(text) : text;
+}
+
+const WindowModel& openWindow(const Game& game, std::string_view window) {
+    if (!game.started()) throw ScriptError("the program has not started");
+    if (!forms::byName(window)) throw ScriptError("unknown window " + std::string(window));
+    const WindowModel* model = game.findWindow(window);
+    if (!model) throw ScriptError("window " + std::string(window) + " is not open");
+    return *model;
+}
+
+std::string property(const Game& game, std::string_view path, std::string_view property) {
+    const auto dot = path.find('.');
+    if (dot == std::string_view::npos && property == "Caption" && forms::byName(path))
+        return quote(openWindow(game, path).caption);
+    const std::string_view window = dot == std::string_view::npos ? kMainWindow : path.substr(0, dot);
+    const std::string_view control = dot == std::string_view::npos ? path : path.substr(dot + 1);
+    const WindowModel& model = openWindow(game, window);
+    const ControlSpec* spec = model.form().find(control);
+    if (!spec) throw ScriptError("unknown control " + std::string(path));
+    const ControlState& state = model[control];
+    const auto refuse = [&] {
+        return ScriptError(std::string(control) + " has no property " + std::string(property));
+    };
+
+    if (property == "Visible") return state.visible ? "True" : "False";
+    if (property == "Geometry") {
+        const Rect& r = spec->place;
+        return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.width) + " " +
+               std::to_string(r.height);
+    }
+    if (property == "Text") {
+        if (spec->kind != ControlKind::TextBox) throw refuse();
+        return quote(state.text);
+    }
+    if (property == "Value") {
+        if (spec->kind != ControlKind::CheckBox) throw refuse();
+        return std::to_string(state.value);
+    }
+    // Caption
+    if (spec->kind == ControlKind::TextBox || spec->kind == ControlKind::Picture || spec->kind == ControlKind::Line)
+        throw refuse();
+    return quote(state.text);
+}
+
+std::string value(const Game& game, std::string_view name) {
+    static constexpr std::array<std::string_view, 5> kProperties = {"Text", "Value", "Caption", "Visible", "Geometry"};
+    const auto dot = name.rfind('.');
+    if (dot != std::string_view::npos) {
+        const std::string_view suffix = name.substr(dot + 1);
+        for (std::string_view p : kProperties)
+            if (suffix == p) return property(game, name.substr(0, dot), suffix);
+    }
+    if (const StateField* field = findField(name)) {
+        if (!game.started()) throw ScriptError("the program has not started");
+        return stateValue(*field, game.state());
+    }
+    const auto first = name.find('.');
+    if (first != std::string_view::npos) {
+        const std::string_view window = name.substr(0, first);
+        for (const WindowVariables& source : windowVariables()) {
+            if (source.window != window) continue;
+            if (auto text = source.read(openWindow(game, window), name.substr(first + 1))) return *text;
+        }
+    }
+    throw ScriptError("unknown value " + std::string(name));
+}
+
+}  // namespace
+
+const std::vector<WindowVariables>& windowVariables() {
+    static const std::vector<WindowVariables> sources;
+    return sources;
+}
+
+std::string printLine(const Game& game, std::string_view name) {
+    return std::string(name) + " = " + value(game, name);
+}
+
+std::vector<std::string> dumpLines(const Game& game) {
+    if (!game.started()) throw ScriptError("the program has not started");
+    std::vector<std::string> lines;
+    for (const auto* list : {&savedFields(), &unsavedFields()})
+        for (const StateField& field : *list) lines.push_back(field.name + " = " + stateValue(field, game.state()));
+    return lines;
+}
+
+}  // namespace delovar::replay

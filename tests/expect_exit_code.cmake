@@ -1,0 +1,5 @@
+# Runs `delovar-replay --check SCRIPT` and passes when it exits with EXPECTED.
+execute_process(COMMAND ${REPLAY} --check ${SCRIPT} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code STREQUAL EXPECTED)
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECTED}\n${out}${err}")
+endif()

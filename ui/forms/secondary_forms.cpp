@@ -1,0 +1,81 @@
+// The small windows: help, about, game over and the season results.
+
+#include <string>
+
+#include "core/contact.h"
+#include "ui/forms/forms.h"
+
+namespace delovar::forms {
+namespace {
+
+const std::string& description() {
+    static const std::string text =
+        "Деловар — экономическая игра о жизни делового человека. Весной 1999 года у вас 100000$ "
+        "наличными; нанимайте рабочих и людей, покупайте имущество и предприятия, держите деньги "
+        "в банке или берите кредит, торгуйте акциями десяти компаний, испытайте удачу в казино и "
+        "поднимитесь по служебной лестнице до звания ДЕЛОВАРА.\r\n\r\n"
+        "Пожелания и вопросы присылайте по адресу " +
+        std::string(kContactEmail);
+    return text;
+}
+
+constexpr const char* kDisclaimer =
+    "© Разработчики игры «Деловар». Все права защищены. Игра распространяется как есть, "
+    "без каких-либо гарантий; все совпадения с реальными компаниями случайны.";
+
+std::vector<ControlSpec> aboutLabels() {
+    return {control("lblVersion", ControlKind::Label, "Version 2.5", {0, 0, 3885, 225}),
+            control("lblDescription", ControlKind::Label, description(), {0, 240, 6405, 2370}),
+            control("lblDisclaimer", ControlKind::Label, kDisclaimer, {0, 2640, 6495, 585})};
+}
+
+}  // namespace
+
+const FormSpec& help() {
+    static const FormSpec form = [] {
+        ControlSpec text = control("Text1", ControlKind::TextBox, std::string(rulesText()), {0, 0, 7215, 6135});
+        text.multiLine = true;
+        return FormSpec("help2", "HELP2", 7215, 6975, FrameStyle::FixedDialog, true,
+                        {text, control("cmdexit", ControlKind::Button, "Выход", {0, 6240, 7215, 735})});
+    }();
+    return form;
+}
+
+const FormSpec& about() {
+    static const FormSpec form = [] {
+        auto controls = aboutLabels();
+        controls.push_back(control("cmdexit", ControlKind::Button, "Выход", {0, 3360, 6615, 615}));
+        return FormSpec("about", "О программе", 6615, 3975, FrameStyle::FixedSingle, true, std::move(controls));
+    }();
+    return form;
+}
+
+const FormSpec& gameOver() {
+    static const FormSpec form = [] {
+        auto controls = aboutLabels();
+        controls.push_back(control("cmdnew", ControlKind::Button, "Начать сначала", {0, 3360, 3255, 615}));
+        controls.push_back(control("cmdexit", ControlKind::Button, "Выход из игры", {3360, 3360, 3255, 615}));
+        return FormSpec("gameover", "О программе", 6615, 3975, FrameStyle::FixedSingle, false, std::move(controls));
+    }();
+    return form;
+}
+
+const FormSpec& seasonResults() {
+    static const FormSpec form = [] {
+        std::vector<ControlSpec> controls;
+        for (int i = 0; i < 7; ++i)
+            controls.push_back(
+                control("t(" + std::to_string(i) + ")", ControlKind::TextBox, "", {0, 240 * i, 6375, 195}));
+        controls.push_back(control("cmdok", ControlKind::Button, "OK", {0, 1680, 6375, 615}));
+        return FormSpec("et", "Итоги сезона:", 6420, 2385, FrameStyle::FixedDialog, true, std::move(controls));
+    }();
+    return form;
+}
+
+const FormSpec* byName(std::string_view window) {
+    for (const FormSpec* form : {&mainWindow(), &help(), &about(), &gameOver(), &seasonResults()})
+        if (form->name() == window) return form;
+    return nullptr;
+}
+
+}  // namespace delovar::forms
