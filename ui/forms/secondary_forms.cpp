@@ -72,10 +72,4 @@ const FormSpec& seasonResults() {
     return form;
 }
 
-const FormSpec* byName(std::string_view window) {
-    for (const FormSpec* form : {&mainWindow(), &help(), &about(), &gameOver(), &seasonResults()})
-        if (form->name() == window) return form;
-    return nullptr;
-}
-
 }  // namespace delovar::forms

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds the game twice, plainly and under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test in both.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-packages.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+for variant in plain sanitize; do
+  flags=(-DDELOVAR_WERROR=ON -DCMAKE_BUILD_TYPE=Debug)
+  [ "$variant" = sanitize ] && flags+=(-DDELOVAR_SANITIZE=ON)
+  echo "=== $variant build ==="
+  cmake -S . -B "build/$variant" "${flags[@]}" > /dev/null
+  cmake --build "build/$variant" -j "$jobs"
+  ctest --test-dir "build/$variant" -j "$jobs" --output-on-failure
+done

@@ -1,0 +1,14 @@
+#pragma once
+// The game's pictures, drawn in code. A picture control names its drawing in
+// its form (ControlSpec::picture); the windows paint it through here.
+
+#include <QPainter>
+#include <QRectF>
+#include <string_view>
+
+namespace delovar::qt {
+
+// Paints the named drawing to fill `area`. False for a name with no drawing.
+bool paintPicture(QPainter& painter, std::string_view name, const QRectF& area);
+
+}  // namespace delovar::qt
