@@ -126,6 +126,12 @@ Reach Game::hover(std::string_view window, std::string_view control) {
     return r;
 }
 
+void Game::closeByPlayer(std::string_view window) {
+    if (ended_ || window == kMainWindow || position(window) == npos) return;
+    const std::string name(window);
+    dispatch([name](Game& g) { g.closeWindow(name); }, std::make_shared<Snapshot>(Snapshot{state_, *main_, serial_}));
+}
+
 void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& before) {
     const std::uint64_t startSerial = serial_;
     auto outer = std::exchange(action_, before);

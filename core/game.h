@@ -54,6 +54,9 @@ public:
     void startProgram();  // opens the first main window
     Reach click(std::string_view window, std::string_view control);  // a check box flips first
     Reach hover(std::string_view window, std::string_view control);  // the hint line
+    // The player closed a window with its title bar's close box: the window is
+    // unloaded as its own close button would, and whatever waited for it goes on.
+    void closeByPlayer(std::string_view window);
     bool started() const { return main_ != nullptr; }
     bool ended() const { return ended_; }
     // The window a click would reach, or why it would not.
