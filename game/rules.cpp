@@ -2,6 +2,7 @@
 
 #include "core/game_start.h"
 #include "finance/exchange.h"
+#include "finance/finance_rules.h"
 #include "ui/forms/forms.h"
 
 namespace delovar {
@@ -32,6 +33,7 @@ Rules makeRules() {
     };
     leavingTheGame(rules);
     secondaryWindows(rules);
+    installFinanceRules(rules);
     return rules;
 }
 
