@@ -9,8 +9,8 @@
 namespace delovar {
 namespace {
 
-using fixtures::FinanceGame;
-using fixtures::Lines;
+using testing::FinanceGame;
+using testing::Lines;
 
 // Every button of the bank frame moves exactly its own amount, in its own
 // direction, and refreshes the status panel.

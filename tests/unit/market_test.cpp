@@ -11,8 +11,8 @@
 namespace delovar {
 namespace {
 
-using fixtures::FinanceGame;
-using fixtures::Lines;
+using testing::FinanceGame;
+using testing::Lines;
 
 // A game in the middle of a season step: the results window open and
 // `stroka` back at 0, as the step leaves them before the news draws.
@@ -74,6 +74,23 @@ TEST(NewsDraw, OneDrawWritesEveryMatchingCell) {
         EXPECT_EQ(newsLines(g), c.lines) << c.pogoda;
         EXPECT_EQ(g.state().stroka, static_cast<int>(c.lines.size())) << c.pogoda;
         EXPECT_EQ(troubles(g.state()), c.troubles) << c.pogoda;
+    }
+}
+
+// Every draw from 0 to 150 has one line of news, except three that belong
+// to two cells and four that belong to none.
+TEST(NewsDraw, EveryDrawValueHitsItsCells) {
+    FinanceGame g;
+    openSeasonResults(g);
+    for (int draw = 0; draw <= 150; ++draw) {
+        g.state().stroka = 0;
+        g.random.queue(draw == 150 ? 149.5 / 150.0 : draw / 150.0);
+        proverkapogoda(g.game);
+        ASSERT_EQ(g.state().pogoda, draw);
+        const int expected = draw == 13 || draw == 43 || draw == 90                ? 2
+                             : draw == 0 || draw == 12 || draw == 40 || draw == 45 ? 0
+                                                                                   : 1;
+        EXPECT_EQ(g.state().stroka, expected) << "draw " << draw;
     }
 }
 

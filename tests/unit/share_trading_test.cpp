@@ -9,8 +9,8 @@
 namespace delovar {
 namespace {
 
-using fixtures::FinanceGame;
-using fixtures::Lines;
+using testing::FinanceGame;
+using testing::Lines;
 
 const std::string kBankrupt = "message \"Банкрот\" \"Эта компания банкрот, у неё нельзя покупать акции\"";
 const std::string kFullStake = "message \"У вас уже есть\" \"У вас 100% акций, больше их быть не может\"";
