@@ -1,5 +1,6 @@
 #include "game/rules.h"
 
+#include "assets/assets.h"
 #include "core/game_start.h"
 #include "finance/exchange.h"
 #include "finance/finance_rules.h"
@@ -34,6 +35,7 @@ Rules makeRules() {
     leavingTheGame(rules);
     secondaryWindows(rules);
     installFinanceRules(rules);
+    installAssetRules(rules);
     return rules;
 }
 
