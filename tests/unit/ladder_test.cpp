@@ -29,7 +29,10 @@ TEST(Ladder, EachStepIsReachedWithItsProperty) {
     for (const auto& c : cases) {
         PlayedGame g;
         prepare(g, c.from, 4, c.pieces);
+        g.state().nalichnie = 1;  // the status panel shows otherwise: the ladder does not refresh it
+        const std::vector<ControlState> shown = g.controls();
         EXPECT_EQ(g.click("cmdup"), Lines{message("Повышение", c.text)}) << c.from;
+        EXPECT_EQ(g.controls(), shown);
         EXPECT_EQ(g.state().polojenie, c.from + 1);
         EXPECT_EQ(g.state().pereriv, 0);
         EXPECT_EQ(g.state().vershina, c.from == 4);
