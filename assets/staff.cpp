@@ -3,7 +3,9 @@
 // hire, so a box set by the game is never taken for a dismissal.
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "assets/install_parts.h"

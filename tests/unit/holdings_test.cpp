@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "played_game.h"
 
-namespace delovar::test {
+namespace delovar::testing {
 namespace {
 
 struct HoldingCase {
@@ -204,4 +204,4 @@ TEST(Holdings, APurchaseWhoseExpensesWouldNotFitIsUndoneWhole) {
 }
 
 }  // namespace
-}  // namespace delovar::test
+}  // namespace delovar::testing

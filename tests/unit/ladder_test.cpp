@@ -7,7 +7,7 @@
 
 #include "played_game.h"
 
-namespace delovar::test {
+namespace delovar::testing {
 namespace {
 
 // A game with the lawyer hired and the first `pieces` pieces of property owned.
@@ -140,4 +140,4 @@ TEST(Ladder, TheReviewDropsToTheHighestStepWhosePropertyIsOwned) {
 }
 
 }  // namespace
-}  // namespace delovar::test
+}  // namespace delovar::testing

@@ -4,7 +4,7 @@
 
 #include "played_game.h"
 
-namespace delovar::test {
+namespace delovar::testing {
 namespace {
 
 TEST(Workers, DismissalTakesOffTheLatestWageWhenPricesDiffer) {
@@ -143,4 +143,4 @@ TEST(Staff, ABoxClickedWithNobodyHiredStaysAsTheClickLeftIt) {
 }
 
 }  // namespace
-}  // namespace delovar::test
+}  // namespace delovar::testing
