@@ -128,7 +128,11 @@ Reach Game::hover(std::string_view window, std::string_view control) {
 void Game::closeByPlayer(std::string_view window) {
     if (ended_ || window == kMainWindow || position(window) == npos) return;
     const std::string name(window);
-    dispatch([name](Game& g) { g.closeWindow(name); }, std::make_shared<Snapshot>(Snapshot{state_, *main_, serial_}));
+    act([name](Game& g) { g.closeWindow(name); });
+}
+
+void Game::act(const Handler& action) {
+    dispatch(action, std::make_shared<Snapshot>(Snapshot{state_, *main_, serial_}));
 }
 
 void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& before) {
