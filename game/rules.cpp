@@ -4,6 +4,7 @@
 #include "core/game_start.h"
 #include "finance/exchange.h"
 #include "finance/finance_rules.h"
+#include "season/season_step.h"
 #include "ui/forms/forms.h"
 
 namespace delovar {
@@ -36,6 +37,7 @@ Rules makeRules() {
     secondaryWindows(rules);
     installFinanceRules(rules);
     installAssetRules(rules);
+    installSeasonRules(rules);
     return rules;
 }
 
