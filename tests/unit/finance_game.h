@@ -9,19 +9,11 @@
 
 namespace delovar::testing {
 
-using Lines = std::vector<std::string>;
-
 class FinanceGame : public GameFixture {
 public:
     FinanceGame() { start(); }
 
     Company& company(CompanyId id) { return state().companies[id]; }
-
-    Lines click(const char* control) {
-        lines.clear();
-        game.click(kMainWindow, control);
-        return lines;
-    }
 };
 
 }  // namespace delovar::testing

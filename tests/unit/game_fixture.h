@@ -4,13 +4,22 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game.h"
 #include "game/rules.h"
+#include "replay/script.h"
 #include "replay/scripted_front_end.h"
 
 namespace delovar::testing {
+
+using Lines = std::vector<std::string>;
+
+// The transcript line of a message box.
+inline std::string message(std::string_view title, std::string_view text) {
+    return "message " + replay::quote(title) + " " + replay::quote(text);
+}
 
 class GameFixture {
 public:
@@ -32,6 +41,13 @@ public:
     GameState& state() { return game.state(); }
     WindowModel& main() { return game.main(); }
     std::string text(const char* control) { return game.main()[control].text; }
+
+    // What the player saw after a click on a main-window control.
+    Lines click(std::string_view control) {
+        lines.clear();
+        game.click(kMainWindow, control);
+        return lines;
+    }
 
     std::vector<std::string> lines;  // transcript lines since the start
 

@@ -10,16 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "replay/script.h"
 
 namespace delovar::testing {
-
-using Lines = std::vector<std::string>;
-
-// The transcript line of a message box.
-inline std::string message(std::string_view title, std::string_view text) {
-    return "message " + replay::quote(title) + " " + replay::quote(text);
-}
 
 class PlayedGame : public GameFixture {
 public:
@@ -27,13 +19,6 @@ public:
 
     ControlState& control(std::string_view name) { return main()[name]; }
     const std::vector<ControlState>& controls() { return main().controls(); }
-
-    // What the player saw after a click on a main-window control.
-    Lines click(std::string_view control) {
-        lines.clear();
-        game.click(kMainWindow, control);
-        return lines;
-    }
 
     // A refusal: exactly this one message box, and not a value or a control changed.
     ::testing::AssertionResult refuses(std::string_view control, std::string_view title, std::string_view text) {
