@@ -1,7 +1,9 @@
 #include "game/rules.h"
 
+#include "casino/casino_rules.h"
 #include "core/game_start.h"
 #include "finance/exchange.h"
+#include "health/health_rules.h"
 #include "ui/forms/forms.h"
 
 namespace delovar {
@@ -32,6 +34,8 @@ Rules makeRules() {
     };
     leavingTheGame(rules);
     secondaryWindows(rules);
+    installHealthRules(rules);
+    installCasinoRules(rules);
     return rules;
 }
 
