@@ -45,6 +45,13 @@ TEST_F(CasinoVisit, FeeOfFiveHundred) {
     EXPECT_FALSE(game.game.isModal("payvhod"));
 }
 
+TEST_F(CasinoVisit, GuardsLetThePlayerInWithNoCash) {
+    enter(0);
+    EXPECT_EQ(casino().deneg, 0);
+    EXPECT_EQ(game.click("kazino", "cmdexit"), Lines{"close kazino"});
+    EXPECT_EQ(game.game.state().nalichnie, 0);
+}
+
 TEST_F(CasinoVisit, NoPackageForOneShortOfTheCheapest) {
     enter(19999);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(game.click("kazino", "Command" + std::to_string(i)), Lines{}) << i;
