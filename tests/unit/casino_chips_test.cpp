@@ -58,37 +58,25 @@ TEST(Chips, PurchasePastTheLimitOfChipsIsRefusedWhole) {
     EXPECT_EQ(c, before);
 }
 
-TEST(Chips, BreakingIntoTens) {
-    const struct { Lots before, after; } cases[] = {
-        {{{5, 1}, {30, 1}, {100, 1}}, {{5, 1}, {10, 13}}},  // the lone 5-chip package stays
-        {{{5, 3}}, {{5, 1}, {10, 1}}},
-        {{{5, 2}, {30, 1}, {50, 1}, {60, 1}, {100, 1}}, {{10, 25}}},
-        {{{100, 2}, {10, 4}}, {{100, 1}, {10, 14}}},  // one step per lot and call
-        {{{10, 1}}, {{10, 1}}},
-        {{}, {}},
+TEST(Chips, BreakingLargerLots) {
+    const struct { int into; Lots before, after; } cases[] = {
+        {10, {{5, 1}, {30, 1}, {100, 1}}, {{5, 1}, {10, 13}}},  // the lone 5-chip package stays
+        {10, {{5, 3}}, {{5, 1}, {10, 1}}},
+        {10, {{5, 2}, {30, 1}, {50, 1}, {60, 1}, {100, 1}}, {{10, 25}}},
+        {10, {{100, 2}, {10, 4}}, {{100, 1}, {10, 14}}},  // one step per lot and call
+        {10, {{10, 1}}, {{10, 1}}},
+        {10, {}, {}},
+        {5, {{10, 1}}, {{5, 2}}},
+        {5, {{10, 1}, {30, 1}, {50, 1}, {60, 1}, {100, 1}}, {{5, 50}}},
+        {5, {{100, 2}, {10, 2}}, {{100, 1}, {10, 1}, {5, 22}}},
+        {5, {{5, 1}}, {{5, 1}}},
     };
     for (const auto& c : cases) {
         Casino casino = holding(c.before);
         const auto total = totalChips(casino);
-        breakIntoTens(casino);
-        EXPECT_EQ(lotsOf(casino), c.after);
-        EXPECT_EQ(totalChips(casino), total);
-    }
-}
-
-TEST(Chips, BreakingIntoFives) {
-    const struct { Lots before, after; } cases[] = {
-        {{{10, 1}}, {{5, 2}}},
-        {{{10, 1}, {30, 1}, {50, 1}, {60, 1}, {100, 1}}, {{5, 50}}},
-        {{{100, 2}, {10, 2}}, {{100, 1}, {10, 1}, {5, 22}}},
-        {{{5, 1}}, {{5, 1}}},
-    };
-    for (const auto& c : cases) {
-        Casino casino = holding(c.before);
-        const auto total = totalChips(casino);
-        breakIntoFives(casino);
-        EXPECT_EQ(lotsOf(casino), c.after);
-        EXPECT_EQ(totalChips(casino), total);
+        c.into == 10 ? breakIntoTens(casino) : breakIntoFives(casino);
+        EXPECT_EQ(lotsOf(casino), c.after) << "into " << c.into;
+        EXPECT_EQ(totalChips(casino), total) << "into " << c.into;
     }
 }
 

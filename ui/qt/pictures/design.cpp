@@ -29,14 +29,19 @@ void centredText(QPainter& p, QPointF centre, qreal pixelSize, qreal maxWidth, c
     p.restore();
 }
 
+void litEllipse(QPainter& p, QPointF centre, qreal rx, qreal ry, QPointF light, qreal reach,
+                const QGradientStops& stops, const QPen& outline) {
+    QRadialGradient gradient(light, reach);
+    gradient.setStops(stops);
+    p.setPen(outline);
+    p.setBrush(gradient);
+    p.drawEllipse(centre, rx, ry);
+}
+
 void chipFace(QPainter& p, QPointF centre, qreal radius, const QColor& colour, const QString& label) {
     p.save();
-    p.setPen(QPen(colour.darker(170), radius * 0.06));
-    QRadialGradient shade(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.4);
-    shade.setColorAt(0, colour.lighter(135));
-    shade.setColorAt(1, colour.darker(115));
-    p.setBrush(shade);
-    p.drawEllipse(centre, radius, radius);
+    litEllipse(p, centre, radius, radius, centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.4,
+               {{0, colour.lighter(135)}, {1, colour.darker(115)}}, QPen(colour.darker(170), radius * 0.06));
 
     // The white inserts round the rim.
     p.setPen(Qt::NoPen);

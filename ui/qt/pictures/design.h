@@ -3,6 +3,7 @@
 // (pixels at 1×), mapped onto whatever area its picture occupies.
 
 #include <QColor>
+#include <QGradient>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -18,6 +19,11 @@ inline void fit(QPainter& p, const QRectF& area, qreal width, qreal height) {
 // A casino chip seen from above: coloured disc, six white inserts round the
 // rim, an inner ring and `label` in the middle.
 void chipFace(QPainter& p, QPointF centre, qreal radius, const QColor& colour, const QString& label);
+
+// An ellipse lit from `light`: a radial gradient of `reach` through `stops`,
+// drawn with `outline`.
+void litEllipse(QPainter& p, QPointF centre, qreal rx, qreal ry, QPointF light, qreal reach,
+                const QGradientStops& stops, const QPen& outline);
 
 // Text centred on a point, at a pixel size in design units, shrunk to fit `maxWidth`.
 void centredText(QPainter& p, QPointF centre, qreal pixelSize, qreal maxWidth, const QString& text,

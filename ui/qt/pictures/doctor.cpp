@@ -2,7 +2,6 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 #include "ui/qt/pictures/design.h"
 #include "ui/qt/pictures/drawings.h"
@@ -43,12 +42,8 @@ void doctor(QPainter& p, const QRectF& area) {
     p.drawEllipse(QPointF(18.5, 32), 1.8, 1.8);
 
     // Face.
-    QRadialGradient skin(QPointF(16, 14), 12);
-    skin.setColorAt(0, QColor(255, 224, 196));
-    skin.setColorAt(1, QColor(236, 188, 150));
-    p.setPen(QPen(QColor(170, 120, 90), 0.8));
-    p.setBrush(skin);
-    p.drawEllipse(QPointF(18.5, 16), 9, 10);
+    design::litEllipse(p, QPointF(18.5, 16), 9, 10, QPointF(16, 14), 12,
+                       {{0, QColor(255, 224, 196)}, {1, QColor(236, 188, 150)}}, QPen(QColor(170, 120, 90), 0.8));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(50, 40, 35));
     p.drawEllipse(QPointF(15.3, 17), 1.1, 1.3);
@@ -69,12 +64,8 @@ void doctor(QPainter& p, const QRectF& area) {
     p.setBrush(Qt::white);
     p.drawPath(cap);
     redCross(p, QPointF(18.5, 7.8), 2.6, 1.5);
-    QRadialGradient mirror(QPointF(24, 9.5), 3.5);
-    mirror.setColorAt(0, Qt::white);
-    mirror.setColorAt(1, QColor(150, 160, 175));
-    p.setPen(QPen(QColor(90, 95, 105), 0.7));
-    p.setBrush(mirror);
-    p.drawEllipse(QPointF(25.5, 11), 2.8, 2.8);
+    design::litEllipse(p, QPointF(25.5, 11), 2.8, 2.8, QPointF(24, 9.5), 3.5,
+                       {{0, Qt::white}, {1, QColor(150, 160, 175)}}, QPen(QColor(90, 95, 105), 0.7));
 }
 
 void doctorIcon(QPainter& p, const QRectF& area) {

@@ -1,7 +1,6 @@
 // The three faces of the slot machine's reels and its pay table.
 
 #include <QPainterPath>
-#include <QRadialGradient>
 
 #include "ui/qt/pictures/design.h"
 #include "ui/qt/pictures/drawings.h"
@@ -15,13 +14,9 @@ void face(QPainter& p, const QRectF& area, Mouth mouth) {
     design::fit(p, area, 32, 32);
     const QColor ink(70, 45, 10);
 
-    QRadialGradient yellow(QPointF(12, 11), 20);
-    yellow.setColorAt(0, QColor(255, 246, 140));
-    yellow.setColorAt(0.7, QColor(255, 214, 30));
-    yellow.setColorAt(1, QColor(236, 170, 0));
-    p.setPen(QPen(QColor(150, 95, 0), 1.2));
-    p.setBrush(yellow);
-    p.drawEllipse(QPointF(16, 16), 14.6, 14.6);
+    design::litEllipse(p, QPointF(16, 16), 14.6, 14.6, QPointF(12, 11), 20,
+                       {{0, QColor(255, 246, 140)}, {0.7, QColor(255, 214, 30)}, {1, QColor(236, 170, 0)}},
+                       QPen(QColor(150, 95, 0), 1.2));
 
     p.setPen(Qt::NoPen);
     p.setBrush(ink);

@@ -3,7 +3,6 @@
 
 #include <QConicalGradient>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <array>
 
 #include "ui/qt/pictures/design.h"
@@ -18,12 +17,8 @@ void wheel(QPainter& p, const QRectF& area) {
     const qreal outer = 63, pockets = 54, cone = 34;
 
     // A soft shadow under the wheel.
-    QRadialGradient shadow(c + QPointF(2, 4), outer + 6);
-    shadow.setColorAt(0.85, QColor(0, 0, 0, 90));
-    shadow.setColorAt(1, QColor(0, 0, 0, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shadow);
-    p.drawEllipse(c + QPointF(2, 4), outer + 6, outer + 6);
+    design::litEllipse(p, c + QPointF(2, 4), outer + 6, outer + 6, c + QPointF(2, 4), outer + 6,
+                       {{0.85, QColor(0, 0, 0, 90)}, {1, QColor(0, 0, 0, 0)}}, Qt::NoPen);
 
     QConicalGradient wood(c, 45);
     wood.setColorAt(0, QColor(120, 62, 25));
@@ -61,13 +56,9 @@ void wheel(QPainter& p, const QRectF& area) {
     }
 
     // The brass cone and its turret.
-    QRadialGradient brass(c - QPointF(10, 10), cone * 1.6);
-    brass.setColorAt(0, QColor(255, 238, 170));
-    brass.setColorAt(0.5, QColor(215, 165, 60));
-    brass.setColorAt(1, QColor(140, 95, 25));
-    p.setPen(QPen(QColor(110, 70, 15), 1.0));
-    p.setBrush(brass);
-    p.drawEllipse(c, cone, cone);
+    design::litEllipse(p, c, cone, cone, c - QPointF(10, 10), cone * 1.6,
+                       {{0, QColor(255, 238, 170)}, {0.5, QColor(215, 165, 60)}, {1, QColor(140, 95, 25)}},
+                       QPen(QColor(110, 70, 15), 1.0));
     p.setPen(QPen(QColor(235, 205, 120), 3.2, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 4; ++i) {
         p.save();
@@ -81,12 +72,8 @@ void wheel(QPainter& p, const QRectF& area) {
     p.drawEllipse(c, 12.5, 12.5);
 
     // The ball, resting in a pocket.
-    QRadialGradient ball(c + QPointF(31, -39), 4);
-    ball.setColorAt(0, Qt::white);
-    ball.setColorAt(1, QColor(190, 190, 195));
-    p.setPen(QPen(QColor(90, 90, 95), 0.6));
-    p.setBrush(ball);
-    p.drawEllipse(c + QPointF(32, -38.5), 3.6, 3.6);
+    design::litEllipse(p, c + QPointF(32, -38.5), 3.6, 3.6, c + QPointF(31, -39), 4,
+                       {{0, Qt::white}, {1, QColor(190, 190, 195)}}, QPen(QColor(90, 90, 95), 0.6));
 }
 
 }  // namespace delovar::qt::drawings

@@ -3,7 +3,6 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <array>
 
 #include "ui/qt/pictures/design.h"
@@ -51,17 +50,9 @@ void slotMachine(QPainter& p, const QRectF& area) {
     // Reel windows, under the reels' pictures.
     const std::array<QPointF, 3> reels = {QPointF(48, 64), QPointF(112, 64), QPointF(184, 64)};
     for (const QPointF& r : reels) {
-        QRadialGradient bezel(r - QPointF(5, 5), 26);
-        bezel.setColorAt(0, Qt::white);
-        bezel.setColorAt(1, QColor(120, 125, 135));
-        p.setPen(QPen(QColor(40, 40, 45), 0.8));
-        p.setBrush(bezel);
-        p.drawEllipse(r, 22, 22);
-        QRadialGradient glass(r, 19);
-        glass.setColorAt(0, QColor(255, 255, 250));
-        glass.setColorAt(1, QColor(205, 205, 195));
-        p.setBrush(glass);
-        p.drawEllipse(r, 18.5, 18.5);
+        const QPen edge(QColor(40, 40, 45), 0.8);
+        design::litEllipse(p, r, 22, 22, r - QPointF(5, 5), 26, {{0, Qt::white}, {1, QColor(120, 125, 135)}}, edge);
+        design::litEllipse(p, r, 18.5, 18.5, r, 19, {{0, QColor(255, 255, 250)}, {1, QColor(205, 205, 195)}}, edge);
     }
 
     // Coin tray.
@@ -88,13 +79,9 @@ void slotMachine(QPainter& p, const QRectF& area) {
     hub.setColorAt(1, QColor(100, 105, 115));
     p.setBrush(hub);
     p.drawRoundedRect(QRectF(224, 68, 22, 16), 5, 5);
-    QRadialGradient knob(QPointF(239, 9), 9);
-    knob.setColorAt(0, QColor(255, 140, 140));
-    knob.setColorAt(0.6, QColor(215, 20, 30));
-    knob.setColorAt(1, QColor(120, 0, 10));
-    p.setPen(QPen(QColor(90, 0, 5), 0.8));
-    p.setBrush(knob);
-    p.drawEllipse(QPointF(241, 11), 8, 8);
+    design::litEllipse(p, QPointF(241, 11), 8, 8, QPointF(239, 9), 9,
+                       {{0, QColor(255, 140, 140)}, {0.6, QColor(215, 20, 30)}, {1, QColor(120, 0, 10)}},
+                       QPen(QColor(90, 0, 5), 0.8));
 }
 
 }  // namespace delovar::qt::drawings
