@@ -115,7 +115,9 @@ private:
     std::uint64_t serial_ = 0;  // counts window openings
     std::uint64_t actionSerial_ = 0;
     std::shared_ptr<Snapshot> action_;
-    std::vector<std::pair<Handler, std::shared_ptr<Snapshot>>> pending_;
+    // What waits for a window to close, each with the action it belongs to.
+    using Waiting = std::vector<std::pair<Handler, std::shared_ptr<Snapshot>>>;
+    Waiting pending_;
 };
 
 }  // namespace delovar

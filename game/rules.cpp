@@ -1,8 +1,10 @@
 #include "game/rules.h"
 
+#include "assets/assets.h"
 #include "casino/casino_rules.h"
 #include "core/game_start.h"
 #include "finance/exchange.h"
+#include "finance/finance_rules.h"
 #include "health/health_rules.h"
 #include "ui/forms/forms.h"
 
@@ -34,6 +36,8 @@ Rules makeRules() {
     };
     leavingTheGame(rules);
     secondaryWindows(rules);
+    installFinanceRules(rules);
+    installAssetRules(rules);
     installHealthRules(rules);
     installCasinoRules(rules);
     return rules;
