@@ -5,42 +5,48 @@
 #include <gtest/gtest.h>
 
 #include "casino/casino_window.h"
-#include "scripted_game.h"
+#include "core/status.h"
+#include "played_game.h"
 
 namespace delovar::casino {
 namespace {
 
-using Lines = std::vector<std::string>;
+using delovar::testing::Lines;
+using delovar::testing::message;
 
 class CasinoVisit : public ::testing::Test {
 protected:
     // Enters free of charge through the guards' box.
     void enter(std::int32_t cash) {
-        game.setCash(cash);
-        game.game.main()["chkohrana"].value = 1;
-        game.click(kMainWindow, "cmdkazino");
+        setCash(cash);
+        game.control("chkohrana").value = 1;
+        game.click("cmdkazino");
         ASSERT_EQ(game.click("payvhod", "cmdohrana"), (Lines{"close payvhod", "open kazino"}));
+    }
+    void setCash(std::int32_t cash) {
+        game.state().nalichnie = cash;
+        proverka(game.game);
     }
     Casino& casino() { return casinoVariables(game.game); }
     const WindowModel& window() { return game.game.window("kazino"); }
-    const std::string& cashBox() { return game.game.main()["txtnalichnie"].text; }
+    std::string cashBox() { return game.text("txtnalichnie"); }
 
-    testing::ScriptedGame game;
+    testing::PlayedGame game;
 };
 
 TEST_F(CasinoVisit, FeeOfFiveHundred) {
-    game.setCash(500);
-    game.click(kMainWindow, "cmdkazino");
+    setCash(500);
+    game.click("cmdkazino");
     EXPECT_EQ(game.click("payvhod", "cmdpay"), (Lines{"close payvhod", "open kazino"}));
     EXPECT_EQ(casino().deneg, 0);
     EXPECT_EQ(game.click("kazino", "cmdexit"), Lines{"close kazino"});
-    EXPECT_EQ(game.game.state().nalichnie, 0);
+    EXPECT_EQ(game.state().nalichnie, 0);
 
-    game.setCash(499);
-    game.click(kMainWindow, "cmdkazino");
-    EXPECT_EQ(game.click("payvhod", "cmdpay"), (Lines{R"(message "Нет" "У вас нет 500$")", "close payvhod"}));
+    setCash(499);
+    game.click("cmdkazino");
+    EXPECT_EQ(game.click("payvhod", "cmdpay"), (Lines{message("Нет", "У вас нет 500$"), "close payvhod"}));
     EXPECT_EQ(game.game.findWindow("kazino"), nullptr);
-    EXPECT_EQ(game.game.state().nalichnie, 499);
+    EXPECT_EQ(game.state().nalichnie, 499);
     EXPECT_EQ(cashBox(), "499");
     EXPECT_FALSE(game.game.isModal("payvhod"));
 }
@@ -49,7 +55,7 @@ TEST_F(CasinoVisit, GuardsLetThePlayerInWithNoCash) {
     enter(0);
     EXPECT_EQ(casino().deneg, 0);
     EXPECT_EQ(game.click("kazino", "cmdexit"), Lines{"close kazino"});
-    EXPECT_EQ(game.game.state().nalichnie, 0);
+    EXPECT_EQ(game.state().nalichnie, 0);
 }
 
 TEST_F(CasinoVisit, NoPackageForOneShortOfTheCheapest) {
@@ -83,7 +89,7 @@ TEST_F(CasinoVisit, WinPastTheLimitOfChipsUndoesTheWholeSpin) {
     game.click("kazino", "cmds1");
     const Casino marked = casino();
     EXPECT_EQ(marked.vsegofishek, 32755);
-    game.random.queue(0.09);  // field 1: 110 chips would make 32865
+    game.draws({0.09});  // field 1: 110 chips would make 32865
     const Lines spin = game.click("kazino", "cmdgo");
     ASSERT_EQ(spin.size(), 1u);
     EXPECT_TRUE(spin[0].starts_with(R"(message "Слишком много")")) << spin[0];
@@ -96,9 +102,7 @@ TEST_F(CasinoVisit, JackpotPastTheLimitOfChipsLeavesTheReelsAsTheyWere) {
     casino().fishki[*lotIndex(5)] = {6553, 32765};
     refreshCasino(game.game);
     const Casino before = casino();
-    game.random.queue(0);
-    game.random.queue(0.5);
-    game.random.queue(0.9);
+    game.draws({0, 0.5, 0.9});
     const Lines pull = game.click("kazino", "cmdgoloh");
     ASSERT_EQ(pull.size(), 1u);
     EXPECT_TRUE(pull[0].starts_with(R"(message "Слишком много")")) << pull[0];
@@ -116,12 +120,10 @@ TEST_F(CasinoVisit, ExchangePastTheLimitOfCashKeepsThePlayerInside) {
     EXPECT_TRUE(leaving[0].starts_with(R"(message "Слишком много")")) << leaving[0];
     EXPECT_NE(game.game.findWindow("kazino"), nullptr);
     // One chip fewer and the exchange fits exactly.
-    game.random.queue(0.5);
-    game.random.queue(0.5);
-    game.random.queue(0.9);
+    game.draws({0.5, 0.5, 0.9});
     game.click("kazino", "cmdgoloh");
     game.click("kazino", "cmdexit");
-    EXPECT_EQ(game.game.state().nalichnie, 2147483647 - 5 * 2500 + 1);
+    EXPECT_EQ(game.state().nalichnie, 2147483647 - 5 * 2500 + 1);
 }
 
 }  // namespace

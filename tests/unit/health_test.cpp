@@ -3,29 +3,36 @@
 
 #include <gtest/gtest.h>
 
+#include "core/status.h"
 #include "health/health_report.h"
-#include "scripted_game.h"
+#include "played_game.h"
 
 namespace delovar {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing::Lines;
+using testing::message;
 
+// The doctor's two buttons shown as a hire would show them.
 class Health : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.game.main()["cmdzdorovie"].visible = true;
-        game.game.main()["cmdhospital"].visible = true;
+        game.control("cmdzdorovie").visible = true;
+        game.control("cmdhospital").visible = true;
     }
-    GameState& state() { return game.game.state(); }
+    GameState& state() { return game.state(); }
+    void setCash(std::int32_t cash) {
+        state().nalichnie = cash;
+        proverka(game.game);
+    }
     std::pair<std::string, std::string> report() {
-        EXPECT_EQ(game.click(kMainWindow, "cmdzdorovie"), Lines{"open zdorov"});
+        EXPECT_EQ(game.click("cmdzdorovie"), Lines{"open zdorov"});
         const WindowModel& w = game.game.window("zdorov");
         std::pair<std::string, std::string> lines{w["txt1"].text, w["txt2"].text};
         EXPECT_EQ(game.click("zdorov", "cmdok"), Lines{"close zdorov"});
         return lines;
     }
-    testing::ScriptedGame game;
+    testing::PlayedGame game;
 };
 
 TEST_F(Health, ReportNamesTheLevelAndTheLifespan) {
@@ -65,9 +72,10 @@ TEST_F(Health, ReportOutsideTheScaleIsEmpty) {
 }
 
 TEST_F(Health, Hospitalisation) {
-    const Lines raised = {R"(message "Здоровье" "Ваш уровень здоровья увеличился на 2 пункта")"};
-    const Lines harmed = {R"(message "Читать надо" "Вам же сказано 'Экстренная госпитализация', а у вас здоровья по максимому")",
-                          R"(message "Здоровье" "Вы только навредили себе")"};
+    const Lines raised = {message("Здоровье", "Ваш уровень здоровья увеличился на 2 пункта")};
+    const Lines harmed = {
+        message("Читать надо", "Вам же сказано 'Экстренная госпитализация', а у вас здоровья по максимому"),
+        message("Здоровье", "Вы только навредили себе")};
     const struct { std::int16_t before; std::int32_t cash; std::int16_t after; Lines messages; } cases[] = {
         {-5, 250000, -3, raised},
         {-9, 100000, -7, raised},  // below the scale after street fights
@@ -77,23 +85,23 @@ TEST_F(Health, Hospitalisation) {
     };
     for (const auto& c : cases) {
         state().zdorovie = c.before;
-        game.setCash(c.cash);
-        EXPECT_EQ(game.click(kMainWindow, "cmdhospital"), c.messages) << c.before;
+        setCash(c.cash);
+        EXPECT_EQ(game.click("cmdhospital"), c.messages) << c.before;
         EXPECT_EQ(state().zdorovie, c.after) << c.before;
         EXPECT_EQ(state().nalichnie, c.cash - 100000) << c.before;
-        EXPECT_EQ(game.game.main()["txtnalichnie"].text, std::to_string(c.cash - 100000)) << c.before;
-        EXPECT_EQ(game.game.main()["txtall"].text, std::to_string(state().sostoyanie)) << c.before;
+        EXPECT_EQ(game.text("txtnalichnie"), std::to_string(c.cash - 100000)) << c.before;
+        EXPECT_EQ(game.text("txtall"), std::to_string(state().sostoyanie)) << c.before;
     }
 }
 
 TEST_F(Health, HospitalWithoutTheFeeDoesNothing) {
     state().zdorovie = -2;
-    game.setCash(99999);
-    game.game.main()["txtall"].text = "untouched";
+    setCash(99999);
+    game.control("txtall").text = "untouched";
     const GameState before = state();
-    EXPECT_EQ(game.click(kMainWindow, "cmdhospital"), Lines{});
+    EXPECT_EQ(game.click("cmdhospital"), Lines{});
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(game.game.main()["txtall"].text, "untouched");  // not even a refresh
+    EXPECT_EQ(game.text("txtall"), "untouched");  // not even a refresh
 }
 
 }  // namespace

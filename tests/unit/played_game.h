@@ -29,9 +29,11 @@ public:
     const std::vector<ControlState>& controls() { return main().controls(); }
 
     // What the player saw after a click on a main-window control.
-    Lines click(std::string_view control) {
+    Lines click(std::string_view control) { return click(kMainWindow, control); }
+    // ... or on a control of another window.
+    Lines click(std::string_view window, std::string_view control) {
         lines.clear();
-        game.click(kMainWindow, control);
+        game.click(window, control);
         return lines;
     }
 
