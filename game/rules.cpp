@@ -1,10 +1,12 @@
 #include "game/rules.h"
 
 #include "assets/assets.h"
+#include "casino/casino_rules.h"
 #include "core/game_start.h"
 #include "finance/exchange.h"
 #include "finance/finance_rules.h"
 #include "season/season_step.h"
+#include "health/health_rules.h"
 #include "ui/forms/forms.h"
 
 namespace delovar {
@@ -38,6 +40,8 @@ Rules makeRules() {
     installFinanceRules(rules);
     installAssetRules(rules);
     installSeasonRules(rules);
+    installHealthRules(rules);
+    installCasinoRules(rules);
     return rules;
 }
 

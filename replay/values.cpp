@@ -1,7 +1,10 @@
 #include "replay/values.h"
 
 #include <array>
+#include <charconv>
+#include <optional>
 
+#include "casino/chips.h"
 #include "core/game.h"
 #include "core/state_fields.h"
 #include "replay/script.h"
@@ -80,10 +83,40 @@ std::string value(const Game& game, std::string_view name) {
     throw ScriptError("unknown value " + std::string(name));
 }
 
+// `N` of a name "stem(N)suffix", or nullopt when the name is not of that form.
+std::optional<int> index(std::string_view name, std::string_view stem, std::string_view suffix) {
+    if (!name.starts_with(stem) || !name.ends_with(suffix) || name.size() <= stem.size() + suffix.size() + 2)
+        return std::nullopt;
+    const std::string_view inner = name.substr(stem.size(), name.size() - stem.size() - suffix.size());
+    if (inner.front() != '(' || inner.back() != ')') return std::nullopt;
+    int n = 0;
+    const auto digits = inner.substr(1, inner.size() - 2);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return n;
+}
+
+std::optional<std::string> casinoVariable(const WindowModel& window, std::string_view name) {
+    const auto& c = std::any_cast<const casino::Casino&>(window.locals);
+    if (name == "deneg") return std::to_string(c.deneg);
+    if (name == "vsegofishek") return std::to_string(c.vsegofishek);
+    if (name == "stavki") return std::to_string(c.stavki);
+    if (name == "chislo") return std::to_string(c.chislo);
+    if (const auto i = index(name, "pole", ""); i && *i >= 0 && *i <= casino::kFields)
+        return std::to_string(c.pole[static_cast<std::size_t>(*i)]);
+    for (const bool chips : {false, true}) {
+        const auto size = index(name, "fishki", chips ? ".chips" : ".count");
+        if (!size || !casino::lotIndex(*size)) continue;
+        const casino::ChipLot& lot = casino::lot(c, *size);
+        return std::to_string(chips ? lot.chips : lot.count);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<WindowVariables>& windowVariables() {
-    static const std::vector<WindowVariables> sources;
+    static const std::vector<WindowVariables> sources = {{"kazino", casinoVariable}};
     return sources;
 }
 

@@ -42,10 +42,12 @@ public:
     WindowModel& main() { return game.main(); }
     std::string text(const char* control) { return game.main()[control].text; }
 
-    // What the player saw after a click on a main-window control.
-    Lines click(std::string_view control) {
+    // What the player saw after a click on a main-window control...
+    Lines click(std::string_view control) { return click(kMainWindow, control); }
+    // ... or on a control of another window.
+    Lines click(std::string_view window, std::string_view control) {
         lines.clear();
-        game.click(kMainWindow, control);
+        game.click(window, control);
         return lines;
     }
 

@@ -13,7 +13,25 @@ struct Drawing {
 };
 
 // Every drawing of the game by the name its picture control gives.
-constexpr std::array<Drawing, 0> kDrawings = {{
+// A window's icon is the drawing named "icon." followed by the window's name.
+constexpr std::array<Drawing, 17> kDrawings = {{
+    {"faceSmile", drawings::faceSmile},
+    {"faceStraight", drawings::faceStraight},
+    {"faceFrown", drawings::faceFrown},
+    {"chip5", drawings::chipOf<5>},
+    {"chip10", drawings::chipOf<10>},
+    {"chip30", drawings::chipOf<30>},
+    {"chip50", drawings::chipOf<50>},
+    {"chip60", drawings::chipOf<60>},
+    {"chip100", drawings::chipOf<100>},
+    {"wheel", drawings::wheel},
+    {"slotMachine", drawings::slotMachine},
+    {"entrance", drawings::entrance},
+    {"icon.payvhod", drawings::entranceIcon},
+    {"cards", drawings::cards},
+    {"dice", drawings::dice},
+    {"doctor", drawings::doctor},
+    {"icon.zdorov", drawings::doctorIcon},
 }};
 
 }  // namespace

@@ -1,0 +1,54 @@
+// The health report window: rebuilt at every opening from the current level
+// and lifespan.
+
+#include "health/health_report.h"
+
+#include <array>
+
+#include "core/numbers.h"
+
+namespace delovar::health {
+namespace {
+
+constexpr std::string_view kWindow = "zdorov";
+
+// From the best level, 5, down to the worst, -5.
+constexpr std::array<std::string_view, 11> kVerdicts = {
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ хорошее (5) , заявляет, ",
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно великолепное (4) , заявляет, ",
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно отличное (3) , заявляет, ",
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно хорошее (2) , заявляет, ",
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно неплохое (1) , заявляет, ",
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно нормальное (0) , заявляет, ",
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно ниже среднего (-1) , заявляет, ",
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно не идеальное (-2) , заявляет, ",
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно плохое (-3) , заявляет, ",
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно очень плохое (-4) , заявляет, ",
+    "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ плохое (-5) , заявляет, ",
+};
+
+void fillReport(Game& game) {
+    const GameState& s = game.state();
+    WindowModel& w = game.window(kWindow);
+    w["txt1"].text.clear();
+    w["txt2"].text.clear();
+    const std::string_view first = verdict(s.zdorovie);
+    if (first.empty()) return;
+    w["txt1"].text = first;
+    w["txt2"].text = "что Вы больше " + decimal(s.dolgojitie) + " не проживёте";
+}
+
+}  // namespace
+
+std::string_view verdict(std::int16_t zdorovie) {
+    if (zdorovie < -5 || zdorovie > 5) return {};
+    return kVerdicts[static_cast<std::size_t>(5 - zdorovie)];
+}
+
+void installReport(Rules& rules) {
+    rules.onClick(kMainWindow, "cmdzdorovie", [](Game& g) { g.openWindow(kWindow, Modality::Modal); });
+    rules.onLoad(kWindow, fillReport);
+    rules.onClick(kWindow, "cmdok", [](Game& g) { g.closeWindow(kWindow); });
+}
+
+}  // namespace delovar::health

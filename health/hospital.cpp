@@ -1,0 +1,34 @@
+#include "health/hospital.h"
+
+#include "core/numbers.h"
+#include "core/status.h"
+
+namespace delovar::health {
+namespace {
+
+constexpr std::int32_t kFee = 100000;
+constexpr int kBoost = 2;
+constexpr int kBest = 5;
+constexpr int kHarm = 10;  // what a needless stay costs the health of a healthy player
+
+void hospitalise(Game& game) {
+    GameState& s = game.state();
+    if (s.nalichnie < kFee) return;  // silently: no message, no change
+    add32(s.nalichnie, -kFee, "наличные");
+    add16(s.zdorovie, kBoost, "здоровье");
+    if (s.zdorovie < kBest + kBoost) {
+        game.message("Здоровье", "Ваш уровень здоровья увеличился на 2 пункта");
+        if (s.zdorovie > kBest) s.zdorovie = kBest;
+    } else {
+        game.message("Читать надо", "Вам же сказано 'Экстренная госпитализация', а у вас здоровья по максимому");
+        game.message("Здоровье", "Вы только навредили себе");
+        add16(s.zdorovie, -kHarm, "здоровье");
+    }
+    proverka(game);
+}
+
+}  // namespace
+
+void installHospital(Rules& rules) { rules.onClick(kMainWindow, "cmdhospital", hospitalise); }
+
+}  // namespace delovar::health

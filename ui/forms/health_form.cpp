@@ -1,0 +1,19 @@
+// The doctor's report window.
+
+#include "ui/forms/forms.h"
+
+namespace delovar::forms {
+
+const FormSpec& healthReport() {
+    static const FormSpec form = [] {
+        ControlSpec doctor = control("Image1", ControlKind::Picture, "", {0, 0, 720, 555});
+        doctor.picture = "doctor";
+        return FormSpec("zdorov", "Здоровье", 8400, 1200, FrameStyle::FixedDialog, true,
+                        {doctor, control("txt1", ControlKind::TextBox, "", {720, 0, 7695, 285}),
+                         control("txt2", ControlKind::TextBox, "", {720, 240, 7695, 285}),
+                         control("cmdok", ControlKind::Button, "OK", {0, 600, 8415, 615})});
+    }();
+    return form;
+}
+
+}  // namespace delovar::forms
