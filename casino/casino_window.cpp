@@ -46,10 +46,7 @@ void refreshCasino(Game& game) {
 }
 
 void casinoAction(Game& game, const std::function<void(Game&, Casino&)>& action) {
-    Casino next = casinoVariables(game);
-    action(game, next);
-    totalChips(next);
-    casinoVariables(game) = next;
+    action(game, casinoVariables(game));
     refreshCasino(game);
 }
 

@@ -22,10 +22,10 @@ Casino& casinoVariables(Game& game);
 // the total of chips and the twelve boxes of the chip table.
 void refreshCasino(Game& game);
 
-// One action of the casino window. It works on a copy of the variables, so an
-// action refused for a value that would not fit leaves them as they were; the
-// copy is kept, and the window refreshed, once the whole action has fitted.
-// An action that shows a message first checks its total with totalChips.
+// One action of the casino window, ending with its refresh. A value that
+// would not fit undoes the action, the window's variables included; an
+// action that shows a message checks its total with totalChips first, so no
+// win is announced that cannot be kept.
 void casinoAction(Game& game, const std::function<void(Game&, Casino&)>& action);
 
 // The whole number written in the main window's cash box `txtnalichnie`.

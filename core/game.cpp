@@ -33,6 +33,7 @@ void Rules::onLoad(std::string_view window, Handler handler) { load[std::string(
 struct Game::Snapshot {
     GameState state;
     WindowModel main;
+    std::vector<std::pair<std::uint64_t, WindowModel>> windows;  // by opening serial
     std::uint64_t serial;  // windows opened after this belong to the action
 };
 
@@ -42,6 +43,12 @@ struct Game::OpenWindow {
     Waiting afterClose;
     std::uint64_t serial;
 };
+
+std::shared_ptr<Game::Snapshot> Game::snapshot() const {
+    auto s = std::make_shared<Snapshot>(Snapshot{state_, *main_, {}, serial_});
+    for (const auto& w : windows_) s->windows.emplace_back(w.serial, *w.model);
+    return s;
+}
 
 Game::Game(FrontEnd& frontEnd, Random& random, Rules rules)
     : frontEnd_(frontEnd), random_(random), rules_(std::move(rules)) {}
@@ -102,7 +109,7 @@ Reach Game::click(std::string_view window, std::string_view control) {
     const Reach r = reach(window, control);
     if (r != Reach::Taken) return r;
 
-    auto before = std::make_shared<Snapshot>(Snapshot{state_, *main_, serial_});
+    auto before = snapshot();
     WindowModel& model = window == kMainWindow ? *main_ : *windows_[position(window)].model;
     if (model.form().find(control)->kind == ControlKind::CheckBox) {
         ControlState& box = model[control];
@@ -132,7 +139,7 @@ void Game::closeByPlayer(std::string_view window) {
 }
 
 void Game::act(const Handler& action) {
-    dispatch(action, std::make_shared<Snapshot>(Snapshot{state_, *main_, serial_}));
+    dispatch(action, snapshot());
 }
 
 void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& before) {
@@ -165,9 +172,11 @@ void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& bef
 void Game::undo(const Snapshot& before, const std::string& what) {
     state_ = before.state;
     *main_ = before.main;
-    pending_.clear();
     for (std::size_t i = windows_.size(); i-- > 0;)
         if (windows_[i].serial > before.serial) closeWindow(windows_[i].model->name());
+    for (auto& w : windows_)
+        for (const auto& [serial, model] : before.windows)
+            if (serial == w.serial) *w.model = model;
     pending_.clear();
     frontEnd_.message("Слишком много",
                       "Значение «" + what + "» вышло бы за допустимые пределы. Действие отменено.");
@@ -212,7 +221,7 @@ WindowModel& Game::openWindow(std::string_view name, Modality modality, Handler 
     Waiting waiting;
     if (afterClose)
         waiting.emplace_back(std::move(afterClose),
-                             action_ ? action_ : std::make_shared<Snapshot>(Snapshot{state_, *main_, serial_}));
+                             action_ ? action_ : snapshot());
     windows_.push_back({std::make_unique<WindowModel>(*form), modality, std::move(waiting), ++serial_});
     WindowModel& model = *windows_.back().model;
     if (const auto load = rules_.load.find(std::string(name)); load != rules_.load.end()) load->second(*this);

@@ -104,6 +104,7 @@ private:
     void closeMainWindow();
     void dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& before);
     void runPending();
+    std::shared_ptr<Snapshot> snapshot() const;
     void undo(const Snapshot& before, const std::string& what);
     std::size_t position(std::string_view window) const;  // npos when not open
 

@@ -144,6 +144,19 @@ TEST_F(EngineTest, AnOverflowAfterAWaitUndoesTheWholeVisit) {
     EXPECT_EQ(game.reach(kMainWindow, "cmdgo"), Reach::Taken);
 }
 
+TEST_F(EngineTest, AnUndoneActionRestoresEveryOpenWindow) {
+    WindowModel& notes = game.openWindow("notes", Modality::Modeless);
+    notes.locals = 5;
+    game.act([](Game& g) {
+        WindowModel& w = g.window("notes");
+        w.locals = 6;
+        w["cmdclose"].visible = false;
+        add32(g.state().nalichnie, INT64_C(1) << 40, "наличные");
+    });
+    EXPECT_EQ(std::any_cast<int>(notes.locals), 5);
+    EXPECT_TRUE(notes["cmdclose"].visible);
+}
+
 TEST_F(EngineTest, GameOverLeavesTheHandlerAndForgetsTheMainWindow) {
     Rules r = rules();
     bool after = false;
