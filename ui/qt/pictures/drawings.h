@@ -6,4 +6,6 @@
 
 namespace delovar::qt::drawings {
 
+void gameIcon(QPainter& painter, const QRectF& area);  // "icon"
+
 }  // namespace delovar::qt::drawings

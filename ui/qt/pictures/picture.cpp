@@ -13,7 +13,8 @@ struct Drawing {
 };
 
 // Every drawing of the game by the name its picture control gives.
-constexpr std::array<Drawing, 0> kDrawings = {{
+constexpr std::array<Drawing, 1> kDrawings = {{
+    {"icon", &drawings::gameIcon},
 }};
 
 }  // namespace
