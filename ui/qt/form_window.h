@@ -16,6 +16,8 @@
 namespace delovar::qt {
 
 class FormWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // Where the player's gestures go, by control name.
     struct Player {
