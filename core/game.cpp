@@ -39,8 +39,7 @@ struct Game::Snapshot {
 struct Game::OpenWindow {
     std::unique_ptr<WindowModel> model;
     Modality modality;
-    Handler afterClose;
-    std::shared_ptr<Snapshot> action;  // the action that opened the window
+    Waiting afterClose;
     std::uint64_t serial;
 };
 
@@ -129,7 +128,11 @@ Reach Game::hover(std::string_view window, std::string_view control) {
 void Game::closeByPlayer(std::string_view window) {
     if (ended_ || window == kMainWindow || position(window) == npos) return;
     const std::string name(window);
-    dispatch([name](Game& g) { g.closeWindow(name); }, std::make_shared<Snapshot>(Snapshot{state_, *main_, serial_}));
+    act([name](Game& g) { g.closeWindow(name); });
+}
+
+void Game::act(const Handler& action) {
+    dispatch(action, std::make_shared<Snapshot>(Snapshot{state_, *main_, serial_}));
 }
 
 void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& before) {
@@ -152,11 +155,7 @@ void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& bef
         for (auto& w : windows_)
             if (w.serial > startSerial && w.modality == Modality::Modal) waiting = &w;
         if (waiting) {
-            waiting->afterClose = [first = std::move(waiting->afterClose), next = std::move(next)](Game& g) {
-                if (first) first(g);
-                next(g);
-            };
-            if (!waiting->action) waiting->action = snapshot;
+            waiting->afterClose.emplace_back(std::move(next), std::move(snapshot));
         } else {
             dispatch(next, snapshot);
         }
@@ -210,7 +209,11 @@ WindowModel& Game::openWindow(std::string_view name, Modality modality, Handler 
     if (WindowModel* open = findWindow(name); open && name != kMainWindow) return *open;
     const FormSpec* form = rules_.form(name);
     if (!form) throw std::logic_error("no form for window " + std::string(name));
-    windows_.push_back({std::make_unique<WindowModel>(*form), modality, std::move(afterClose), action_, ++serial_});
+    Waiting waiting;
+    if (afterClose)
+        waiting.emplace_back(std::move(afterClose),
+                             action_ ? action_ : std::make_shared<Snapshot>(Snapshot{state_, *main_, serial_}));
+    windows_.push_back({std::make_unique<WindowModel>(*form), modality, std::move(waiting), ++serial_});
     WindowModel& model = *windows_.back().model;
     if (const auto load = rules_.load.find(std::string(name)); load != rules_.load.end()) load->second(*this);
     frontEnd_.windowOpened(model);
@@ -223,7 +226,7 @@ void Game::closeWindow(std::string_view name) {
     OpenWindow closing = std::move(windows_[pos]);
     windows_.erase(windows_.begin() + static_cast<std::ptrdiff_t>(pos));
     frontEnd_.windowClosed(*closing.model);
-    if (closing.afterClose) pending_.emplace_back(std::move(closing.afterClose), std::move(closing.action));
+    for (auto& next : closing.afterClose) pending_.push_back(std::move(next));
 }
 
 void Game::gameOver() {

@@ -57,6 +57,9 @@ public:
     // The player closed a window with its title bar's close box: the window is
     // unloaded as its own close button would, and whatever waited for it goes on.
     void closeByPlayer(std::string_view window);
+    // Runs any action as a click runs its handler: a result that does not fit
+    // undoes it, and a game over ends it. For tests and tools.
+    void act(const Handler& action);
     bool started() const { return main_ != nullptr; }
     bool ended() const { return ended_; }
     // The window a click would reach, or why it would not.
@@ -115,7 +118,9 @@ private:
     std::uint64_t serial_ = 0;  // counts window openings
     std::uint64_t actionSerial_ = 0;
     std::shared_ptr<Snapshot> action_;
-    std::vector<std::pair<Handler, std::shared_ptr<Snapshot>>> pending_;
+    // What waits for a window to close, each with the action it belongs to.
+    using Waiting = std::vector<std::pair<Handler, std::shared_ptr<Snapshot>>>;
+    Waiting pending_;
 };
 
 }  // namespace delovar

@@ -37,4 +37,14 @@ void poroverkabirza(Game& game) {
     }
 }
 
+void minusdohod(Game& game) {
+    GameState& s = game.state();
+    for (const Company& c : s.companies) add32(s.dohod, -std::int64_t{c.income}, "доход в сезон");
+}
+
+void plusdohod(Game& game) {
+    GameState& s = game.state();
+    for (const Company& c : s.companies) add32(s.dohod, c.income, "доход в сезон");
+}
+
 }  // namespace delovar

@@ -1,5 +1,6 @@
 #pragma once
-// The stock exchange: derived prices and incomes of the ten companies.
+// The stock exchange: derived prices and incomes of the ten companies, and
+// the share income that `dohod` carries between season ends.
 
 namespace delovar {
 
@@ -11,5 +12,12 @@ void recomputeCompany(Company& company);
 
 // `poroverkabirza`: recomputes all ten companies and rewrites the grid.
 void poroverkabirza(Game& game);
+
+// `minusdohod`: takes the ten companies' income out of `dohod`, one company
+// after another, each step checked against 32 bits.
+void minusdohod(Game& game);
+
+// `plusdohod`: puts the ten companies' income back into `dohod`, likewise.
+void plusdohod(Game& game);
 
 }  // namespace delovar

@@ -1,7 +1,10 @@
 #include "game/rules.h"
 
+#include "assets/assets.h"
 #include "core/game_start.h"
 #include "finance/exchange.h"
+#include "finance/finance_rules.h"
+#include "season/season_step.h"
 #include "ui/forms/forms.h"
 
 namespace delovar {
@@ -33,6 +36,9 @@ Rules makeRules() {
     };
     leavingTheGame(rules);
     secondaryWindows(rules);
+    installFinanceRules(rules);
+    installAssetRules(rules);
+    installSeasonRules(rules);
     return rules;
 }
 

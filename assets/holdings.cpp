@@ -1,0 +1,65 @@
+#include "assets/holdings.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "core/numbers.h"
+#include "core/status.h"
+
+namespace delovar {
+namespace {
+
+constexpr std::int64_t kRefundRate = 50;  // % of the price paid that a sale returns
+
+void buy(Game& game, Holding h, const HoldingTerms& terms, const std::string& box) {
+    GameState& s = game.state();
+    if (h.owned) return game.message(terms.ownedTitle, terms.ownedText);
+    if (s.nalichnie < h.price) return game.message("Нет денег", terms.cashText);
+    if (s.rabocii < terms.workersNeeded) return game.message("Нет рабочих", terms.workersText);
+
+    h.paid = h.price;
+    h.upkeep = fit32(percentOf(h.price, terms.upkeepRate), "содержание");
+    s.rashod = fit32(addPercent(s.rashod, h.price, terms.upkeepRate), "расход в сезон");
+    add32(s.nalichnie, -std::int64_t{h.price}, "наличные");
+    add32(s.nedvizimost, h.price, "недвижимость");
+    if (h.income) {
+        *h.income = fit32(percentOf(h.price, terms.incomeRate), "доход");
+        add32(s.dohod, *h.income, "доход в сезон");
+    }
+    // Ticked while not yet owned, so the box's change is never taken for a sale.
+    game.main()[box].value = 1;
+    h.owned = true;
+    h.mark = 1;
+    add32(s.normakredita, terms.creditStep, "норма кредита");
+    proverka(game);
+}
+
+void sell(Game& game, Holding h, const HoldingTerms& terms, const std::string& box) {
+    GameState& s = game.state();
+    if (!h.owned) return;  // the box keeps the value the click gave it
+
+    h.mark = 0;
+    h.owned = false;
+    s.nalichnie = fit32(addPercent(s.nalichnie, h.paid, kRefundRate), "наличные");
+    add32(s.nedvizimost, -std::int64_t{h.paid}, "недвижимость");
+    add32(s.rashod, -std::int64_t{h.upkeep}, "расход в сезон");
+    if (h.income) add32(s.dohod, -std::int64_t{*h.income}, "доход в сезон");
+    game.main()[box].value = 0;
+    add32(s.normakredita, -std::int64_t{terms.creditStep}, "норма кредита");
+    proverka(game);
+}
+
+}  // namespace
+
+void installHoldings(Rules& rules, std::span<const std::string_view> keys, std::span<const HoldingTerms> terms,
+                     HoldingOf holdingOf) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string key(keys[i]);
+        const HoldingTerms* row = &terms[i];
+        const std::string box = "chk" + key;
+        rules.onClick(kMainWindow, "cmd" + key, [=](Game& g) { buy(g, holdingOf(g.state(), i), *row, box); });
+        rules.onClick(kMainWindow, "chk" + key, [=](Game& g) { sell(g, holdingOf(g.state(), i), *row, box); });
+    }
+}
+
+}  // namespace delovar

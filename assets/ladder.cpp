@@ -1,0 +1,89 @@
+#include "assets/ladder.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "assets/install_parts.h"
+#include "core/game.h"
+#include "core/numbers.h"
+
+namespace delovar {
+namespace {
+
+constexpr std::int16_t kTop = 5;
+constexpr std::int16_t kBreakYears = 4;
+
+struct Step {
+    std::string_view name;
+    std::string_view promotion;  // title "Повышение"
+    std::string_view refusal;    // title "Нет"
+    std::size_t piecesNeeded;    // the first pieces of property in kPropertyKeys order
+};
+
+constexpr std::array<Step, 6> kSteps = {{
+    {"Обычный человек", {}, {}, 0},
+    {"Барыга", "Теперь вы барыга", "Нужно купить мотоцикл, машину и квартиру", 3},
+    {"Валютчик", "Теперь вы валютчик", "Нужно купить мотоцикл, машину и квартиру", 3},
+    {"Перекупщик", "Теперь вы перекупщик", "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт", 5},
+    {"Предприниматель", "Теперь вы предприниматель", "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт", 5},
+    {"Деловар", "Теперь вы ДЕЛОВАР", "Нужно купить мотоцикл, машину и квартиру, виллу, самолёт и замок", 6},
+}};
+
+bool ownsWhatStepAsks(const GameState& s, std::int16_t step) {
+    for (std::size_t i = 0; i < kSteps[static_cast<std::size_t>(step)].piecesNeeded; ++i)
+        if (!s.property[i].owned) return false;
+    return true;
+}
+
+bool isStep(std::int16_t step) { return step >= 0 && step <= kTop; }
+
+void showStep(Game& game) {
+    const std::int16_t step = game.state().polojenie;
+    if (isStep(step)) game.message("Служебная лестница", kSteps[static_cast<std::size_t>(step)].name);
+}
+
+void tryPromotion(Game& game) {
+    GameState& s = game.state();
+    if (s.polojenie == kTop) game.message("Предел", "Вы уже ДЕЛОВАР");
+    if (s.pereriv != kBreakYears)
+        return game.message("Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: " +
+                                         decimal(kBreakYears - s.pereriv));
+
+    if (isStep(s.polojenie) && s.polojenie < kTop) {
+        const std::int16_t next = static_cast<std::int16_t>(s.polojenie + 1);
+        const Step& step = kSteps[static_cast<std::size_t>(next)];
+        if (ownsWhatStepAsks(s, next)) {
+            s.polojenie = next;
+            if (next == kTop) s.vershina = true;
+            game.message("Повышение", step.promotion);
+        } else {
+            game.message("Нет", step.refusal);
+        }
+    }
+    // Every attempt, and a click at the top, starts the break again.
+    s.pereriv = 0;
+}
+
+}  // namespace
+
+void reviewRank(GameState& s) {
+    if (!s.staff[Advokat].hired) {
+        s.polojenie = 0;
+        return;
+    }
+    // From the top down, each test on what the one before left.
+    for (std::int16_t step = kTop; step >= 1; --step)
+        if (s.polojenie == step && !ownsWhatStepAsks(s, step)) s.polojenie = static_cast<std::int16_t>(step - 1);
+}
+
+void countBreakYear(GameState& s) {
+    if (s.pereriv < kBreakYears) ++s.pereriv;
+}
+
+void installLadderRules(Rules& rules) {
+    rules.onClick(kMainWindow, "cmdobshestvo", showStep);
+    rules.onClick(kMainWindow, "cmdup", tryPromotion);
+}
+
+}  // namespace delovar

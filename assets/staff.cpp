@@ -1,0 +1,87 @@
+// The doctor, the lawyer and the guards: each hired at most once, dismissed
+// by a click on the member's box. A hire ticks the box before it records the
+// hire, so a box set by the game is never taken for a dismissal.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "assets/install_parts.h"
+#include "core/game.h"
+#include "core/numbers.h"
+#include "core/status.h"
+
+namespace delovar {
+namespace {
+
+constexpr std::int64_t kWageRate = 10;  // % of the price paid, every season
+
+struct StaffTerms {
+    std::int32_t GameState::*price;
+    std::string_view hiredText;  // title "Нельзя"
+    std::string_view cashText;   // title "Нет денег"
+    std::string_view box;
+    // Buttons the member's work needs, shown while hired.
+    std::array<std::string_view, 2> buttons;
+};
+
+// In the order of kStaffKeys.
+const std::array<StaffTerms, 3> kStaff = {{
+    {&GameState::cenavrach, "Больше одного врача иметь нельзя", "У вас денег просто кучами", "chkvrach",
+     {"cmdzdorovie", "cmdhospital"}},
+    {&GameState::cenaadvokat, "У вас уже есть адвокат", "Нету бабак", "chkadvokat", {"cmdup"}},
+    {&GameState::cenaohrana, "Вам что одной охраны мало?", "Мало денег", "chkohrana", {}},
+}};
+
+void showButtons(WindowModel& window, const StaffTerms& terms, bool visible) {
+    for (std::string_view button : terms.buttons)
+        if (!button.empty()) window[button].visible = visible;
+}
+
+void hire(Game& game, StaffId id) {
+    GameState& s = game.state();
+    const StaffTerms& terms = kStaff[id];
+    Staff& member = s.staff[id];
+    const std::int32_t price = s.*terms.price;
+    if (member.hired) return game.message("Нельзя", terms.hiredText);
+    if (s.nalichnie < price) return game.message("Нет денег", terms.cashText);
+
+    member.wage = fit32(percentOf(price, kWageRate), "зарплата");
+    s.rashod = fit32(addPercent(s.rashod, price, kWageRate), "расход в сезон");
+    add32(s.nalichnie, -std::int64_t{price}, "наличные");
+
+    game.main()[terms.box].value = 1;
+    showButtons(game.main(), terms, true);
+
+    member.mark = 1;
+    member.hired = true;
+    proverka(game);
+}
+
+void dismiss(Game& game, StaffId id) {
+    GameState& s = game.state();
+    const StaffTerms& terms = kStaff[id];
+    Staff& member = s.staff[id];
+    if (!member.hired) return;  // the box keeps the value the click gave it
+
+    member.hired = false;
+    member.mark = 0;
+    add32(s.rashod, -std::int64_t{member.wage}, "расход в сезон");
+    showButtons(game.main(), terms, false);
+    game.main()[terms.box].value = 0;
+    proverka(game);
+}
+
+}  // namespace
+
+void installStaffRules(Rules& rules) {
+    for (StaffId id : {Vrach, Advokat, Ohrana}) {
+        const std::string key(kStaffKeys[id]);
+        rules.onClick(kMainWindow, "cmd" + key, [id](Game& g) { hire(g, id); });
+        rules.onClick(kMainWindow, "chk" + key, [id](Game& g) { dismiss(g, id); });
+    }
+}
+
+}  // namespace delovar

@@ -1,0 +1,97 @@
+#include "finance/bank.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/game.h"
+#include "core/numbers.h"
+#include "core/status.h"
+
+namespace delovar {
+namespace {
+
+using BankOperation = void (*)(Game&, std::int32_t amount);
+
+// Cash short: the deposit is refused without a word.
+void deposit(Game& game, std::int32_t amount) {
+    GameState& s = game.state();
+    if (s.nalichnie < amount) return;
+    add32(s.bank, amount, "в банке");
+    add32(s.nalichnie, -std::int64_t{amount}, "наличные");
+    proverka(game);
+}
+
+// More than the deposit holds: refused without a word.
+void withdraw(Game& game, std::int32_t amount) {
+    GameState& s = game.state();
+    if (s.bank < amount) return;
+    add32(s.bank, -std::int64_t{amount}, "в банке");
+    add32(s.nalichnie, amount, "наличные");
+    proverka(game);
+}
+
+void borrow(Game& game, std::int32_t amount) {
+    GameState& s = game.state();
+    if (std::int64_t{s.kredit} + amount > s.normakredita) {
+        game.message("Недадим", "Больше мы тебе ничего не дадим вот твоя норма: " + decimal(s.normakredita));
+        return;
+    }
+    add32(s.kredit, amount, "кредит");
+    add32(s.nalichnie, amount, "наличные");
+    proverka(game);
+}
+
+// The loan is checked before the cash: a button larger than the loan stays
+// silent even when the cash is short.
+void repay(Game& game, std::int32_t amount) {
+    GameState& s = game.state();
+    if (s.kredit < amount) return;
+    if (s.nalichnie < amount) {
+        game.message("Нет денег", "Нет денег");
+        return;
+    }
+    add32(s.kredit, -std::int64_t{amount}, "кредит");
+    add32(s.nalichnie, -std::int64_t{amount}, "наличные");
+    proverka(game);
+}
+
+void showCreditLimit(Game& game) {
+    game.message("Норма кредита", "Ваша норма: " + decimal(game.state().normakredita));
+}
+
+constexpr std::array<std::int32_t, 6> kLoanRows = {1, 100, 1000, 10000, 100000, 1000000};
+constexpr std::array<std::int32_t, 5> kDepositRows = {1000, 10000, 100000, 1000000, 10000000};
+
+// A section of the frame: per row, the amount button "cmd<A><plus>" and its
+// "-" partner "cmd<A><minus>".
+struct Section {
+    std::string_view plusSuffix;
+    std::string_view minusSuffix;
+    BankOperation plus;
+    BankOperation minus;
+    std::span<const std::int32_t> amounts;
+};
+
+constexpr std::array<Section, 2> kSections = {{
+    {"p", "m", &borrow, &repay, kLoanRows},
+    {"vp", "vm", &deposit, &withdraw, kDepositRows},
+}};
+
+}  // namespace
+
+void installBankRules(Rules& rules) {
+    for (const Section& section : kSections) {
+        for (const std::int32_t amount : section.amounts) {
+            const std::string stem = "cmd" + decimal(amount);
+            rules.onClick(kMainWindow, stem + std::string(section.plusSuffix),
+                          [op = section.plus, amount](Game& g) { op(g, amount); });
+            rules.onClick(kMainWindow, stem + std::string(section.minusSuffix),
+                          [op = section.minus, amount](Game& g) { op(g, amount); });
+        }
+    }
+    rules.onClick(kMainWindow, "cmdnormakredita", &showCreditLimit);
+}
+
+}  // namespace delovar

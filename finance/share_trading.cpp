@@ -1,0 +1,71 @@
+#include "finance/share_trading.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "core/numbers.h"
+#include "core/status.h"
+#include "finance/exchange.h"
+
+namespace delovar {
+namespace {
+
+constexpr std::int32_t kFullStake = 100;
+
+// The checks run in this order, so a bankrupt company always answers
+// "Банкрот". A company worth exactly 0 is not bankrupt.
+void buyShare(Game& game, CompanyId id) {
+    GameState& s = game.state();
+    Company& c = s.companies[id];
+    if (c.value < 0) {
+        game.message("Банкрот", "Эта компания банкрот, у неё нельзя покупать акции");
+        return;
+    }
+    if (c.percent >= kFullStake) {
+        game.message("У вас уже есть", "У вас 100% акций, больше их быть не может");
+        return;
+    }
+    if (s.nalichnie < c.buyprice) {
+        game.message("Нет денег", "Нет наличных");
+        return;
+    }
+    // `dohod` trades the stake's old income for its new one.
+    add32(s.dohod, -std::int64_t{c.income}, "доход в сезон");
+    add32(s.nalichnie, -std::int64_t{c.buyprice}, "наличные");
+    c.percent += 1;
+    poroverkabirza(game);
+    add32(s.dohod, c.income, "доход в сезон");
+    proverka(game);
+}
+
+// A sale is never refused for the company's value or the cash: a bankrupt
+// company's stake sells at a negative price.
+void sellShare(Game& game, CompanyId id) {
+    GameState& s = game.state();
+    Company& c = s.companies[id];
+    if (c.percent < 1) {
+        game.message("У вас их нет", "У вас 0% акций, меньше их быть не может");
+        return;
+    }
+    // One percent's share of the income as it stood before the sale; the
+    // difference it may leave against the new income stays in `dohod`.
+    s.dohod = fit32(roundHalfEven(static_cast<double>(s.dohod) - static_cast<double>(c.income) / c.percent),
+                    "доход в сезон");
+    add32(s.nalichnie, c.sellprice, "наличные");
+    c.percent -= 1;
+    poroverkabirza(game);
+    proverka(game);
+}
+
+}  // namespace
+
+void installShareTradingRules(Rules& rules) {
+    for (std::size_t i = 0; i < kCompanyKeys.size(); ++i) {
+        const auto id = static_cast<CompanyId>(i);
+        const std::string button = "cmd" + std::string(kCompanyKeys[i]);
+        rules.onClick(kMainWindow, button + "p", [id](Game& g) { buyShare(g, id); });
+        rules.onClick(kMainWindow, button + "m", [id](Game& g) { sellShare(g, id); });
+    }
+}
+
+}  // namespace delovar

@@ -1,0 +1,52 @@
+#include "season/incidents.h"
+
+#include <array>
+
+#include "core/game.h"
+#include "core/numbers.h"
+
+namespace delovar {
+namespace {
+
+struct Incident {
+    int draw;
+    const char* title;
+    const char* text;
+    int healthLoss;       // fights
+    std::int32_t theft;   // thefts
+};
+
+// Tested in this order; only the matching row acts.
+constexpr std::array<Incident, 5> kIncidents = {{
+    {4, "Драка", "Вас неплохо побили, уровень здоровья уменьштлся", 1, 0},
+    {6, "Драка", "Вас круто побили, 80% что вы будете жить", 2, 0},
+    {14, "Украли деньги", "Какой-то мальчишка выхватил у вас бумажник и смотался", 0, 3000},
+    {13, "Украли деньги", "Какой-то мальчишка выхватил у вас портфель и смотался", 0, 5000},
+    {9, "Украли деньги", "Вас ограбили", 0, 7000},
+}};
+
+}  // namespace
+
+void pizdelka(Game& game) {
+    GameState& s = game.state();
+    s.sluchai = 0;
+    s.sluchai = static_cast<std::int16_t>(drawScaled(game.random(), 30));
+    for (const Incident& incident : kIncidents) {
+        if (incident.draw != s.sluchai) continue;
+        game.message(incident.title, incident.text);
+        if (incident.healthLoss > 0) {
+            if (s.zdorovie == -5) {
+                game.message("Смерть", "Вас подвело здоровье");
+                game.gameOver();
+            }
+            add16(s.zdorovie, -incident.healthLoss, "здоровье");
+        } else if (s.nalichnie >= incident.theft) {
+            s.nalichnie -= incident.theft;
+        } else if (s.nalichnie >= 0) {
+            s.nalichnie = 0;  // a thief takes what there is; debts stay as they are
+        }
+        return;
+    }
+}
+
+}  // namespace delovar

@@ -1,0 +1,64 @@
+#include "season/lifespan.h"
+
+#include <array>
+#include <string>
+
+#include "core/contact.h"
+#include "core/game.h"
+#include "core/numbers.h"
+
+namespace delovar {
+namespace {
+
+constexpr int kDeath = 1000;  // an effect that is no change of years
+
+struct HealthRow {
+    int level;
+    int factor;
+    int target;   // the draw that brings the effect; -1 for none
+    int years;    // added to the age of death, or kDeath
+};
+
+constexpr std::array<HealthRow, 11> kRows = {{
+    {5, 3, 2, 1},
+    {4, 5, 3, 1},
+    {3, 5, -1, 0},  // drawn for, but this level changes nothing
+    {2, 7, 7, 1},
+    {1, 10, 1, 1},
+    {0, 20, 10, 1},
+    {-1, 15, 5, -2},
+    {-2, 10, -1, 0},  // drawn for, but this level changes nothing
+    {-3, 6, 3, -3},
+    {-4, 3, 2, -5},
+    {-5, 3, 1, kDeath},
+}};
+
+constexpr std::int32_t kWinningWorth = 10000000;
+
+}  // namespace
+
+void proverkanadolgojitie(Game& game) {
+    GameState& s = game.state();
+    s.brosok = 0;
+    for (const HealthRow& row : kRows) {
+        if (row.level != s.zdorovie) continue;
+        s.brosok = static_cast<std::int16_t>(drawScaled(game.random(), row.factor));
+        if (s.brosok != row.target) return;
+        if (row.years == kDeath) {
+            game.message("Смерть", "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли");
+            game.gameOver();
+        }
+        add16(s.dolgojitie, row.years, "продолжительность жизни");
+        return;
+    }
+}
+
+void endgame(Game& game) {
+    const GameState& s = game.state();
+    if (!s.vershina || s.sostoyanie < kWinningWorth) return;
+    game.message("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
+    game.message("Шлите", "Присылайте свои пожелания по E-mail'у " + std::string(kContactEmail));
+    game.gameOver();
+}
+
+}  // namespace delovar
