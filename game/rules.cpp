@@ -22,7 +22,6 @@ void secondaryWindows(Rules& rules) {
     rules.onClick("help2", "cmdexit", [](Game& g) { g.closeWindow("help2"); });
     rules.onClick(kMainWindow, "cmdabout", [](Game& g) { g.openWindow("about", Modality::Modal); });
     rules.onClick("about", "cmdexit", [](Game& g) { g.closeWindow("about"); });
-    rules.onClick("et", "cmdok", [](Game& g) { g.closeWindow("et"); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include "game/rules.h"
 #include "tests/qt/session.h"
 #include "ui/forms/forms.h"
+#include "ui/qt/control_widgets.h"
 #include "ui/qt/looks.h"
 
 namespace delovar::qt::testing {
@@ -108,8 +110,8 @@ private slots:
         QCOMPARE(s.hintLine(), QStringLiteral("Продать бар (если есть)"));
     }
 
-    // With no rule for the bar's box yet, the engine's table leaves the click
-    // to the tick alone: the box shows it and nothing else moves.
+    // The bar's box sells only an owned bar: on a bar not owned the click
+    // leaves the tick, the box shows it, and nothing else moves.
     void unownedAssetsBoxStaysTicked() {
         Session s;
         const GameState before = s.game.state();
@@ -244,24 +246,39 @@ private slots:
         QVERIFY(s.window("help2"));
     }
 
-    void seasonResultsShowTheirLinesUntilOk() {
+    // The season's end waits for its results window, then goes on.
+    void seasonEndWaitsForItsResults() {
         Session s;
-        bool waited = false;
-        WindowModel& et = s.game.openWindow("et", Modality::Modal, [&waited](Game&) { waited = true; });
-        et["t(0)"].text = "RussianOIL - Акции дешевеют";
-        et["t(6)"].text = "Misumi - Цены на акции снижаются";
-        s.frontEnd.refresh();
-        FormWindow* window = s.window("et");
-        QVERIFY(window && window->isVisible());
-        QCOMPARE(window->windowTitle(), QStringLiteral("Итоги сезона:"));
-        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
-        QCOMPARE(s.control<QLineEdit>("et", "t(0)")->text(), QStringLiteral("RussianOIL - Акции дешевеют"));
-        QCOMPARE(s.control<QLineEdit>("et", "t(3)")->text(), QString());
-        QCOMPARE(s.control<QLineEdit>("et", "t(6)")->text(), QStringLiteral("Misumi - Цены на акции снижаются"));
+        s.click(kMainWindow, "cmdendturn");
+        FormWindow* results = s.window("et");
+        QVERIFY(results && results->isVisible());
+        QCOMPARE(results->windowTitle(), QStringLiteral("Итоги сезона:"));
+        QCOMPARE(results->windowModality(), Qt::ApplicationModal);
+        for (int i = 0; i < 7; ++i) {
+            const std::string line = "t(" + std::to_string(i) + ")";
+            QCOMPARE(s.control<QLineEdit>("et", line)->text(), QString::fromStdString(s.game.window("et")[line].text));
+        }
+        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtvremia")->text(), QStringLiteral("Весна    1999"));
+        s.click(kMainWindow, "cmdendturn");  // the main window waits
         s.click("et", "cmdok");
         Session::settle();
         QVERIFY(!s.window("et"));
-        QVERIFY(waited);
+        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtvremia")->text(), QStringLiteral("Лето    1999"));
+    }
+
+    // Lines the game writes show in the results window, the longest news line whole.
+    void seasonResultsShowTheirLines() {
+        Session s;
+        WindowModel& results = s.game.openWindow("et", Modality::Modal);
+        results["t(0)"].text = "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
+        results["t(6)"].text = "Misumi - Цены на акции снижаются";
+        s.frontEnd.refresh();
+        auto* longest = dynamic_cast<TextBox*>(s.window("et")->control("t(0)"));
+        QVERIFY(longest);
+        QCOMPARE(longest->text(), QString::fromStdString(results["t(0)"].text));
+        QVERIFY(QFontMetricsF(longest->font()).horizontalAdvance(longest->text()) <= longest->textBox().width());
+        QCOMPARE(s.control<QLineEdit>("et", "t(3)")->text(), QString());
+        QCOMPARE(s.control<QLineEdit>("et", "t(6)")->text(), QStringLiteral("Misumi - Цены на акции снижаются"));
     }
 };
 

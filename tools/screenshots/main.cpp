@@ -83,12 +83,16 @@ int main(int argc, char** argv) {
     }
     delovar::qt::applyLooks(app);
 
-    // The main window of a game just begun, with a hint in its hint line.
+    // The main window of a game under way: a worker, a bar, a motorcycle and
+    // a lawyer bought, one season over, and a hint in the hint line.
     SteadyRandom random(1999);
     AnsweringFrontEnd frontEnd({"Иван Петров", "30"});
     delovar::Game game(frontEnd, random, delovar::makeRules());
     frontEnd.attach(game);
     game.startProgram();
+    for (const char* control : {"cmdraboci", "cmdbar", "cmdmotocikl", "cmdadvokat", "cmdendturn"})
+        game.click(delovar::kMainWindow, control);
+    game.click("et", "cmdok");
     game.hover(delovar::kMainWindow, "cmdendturn");
     frontEnd.refresh();
     bool ok = save(*frontEnd.window(delovar::kMainWindow), folder, QStringLiteral("Delovar"));
