@@ -24,8 +24,6 @@ constexpr int kLineEditSideMargin = 2;
 
 }  // namespace
 
-CaptionButton::CaptionButton(QWidget* parent) : QPushButton(parent) {}
-
 QRect CaptionButton::captionBox() const { return rect().adjusted(kBevelX, kBevelY, -kBevelX, -kBevelY); }
 
 void CaptionButton::setCaption(const QString& caption) {

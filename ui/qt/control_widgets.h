@@ -19,7 +19,7 @@ namespace delovar::qt {
 // enough, and is set in a smaller size only when it must be.
 class CaptionButton : public QPushButton {
 public:
-    explicit CaptionButton(QWidget* parent);
+    using QPushButton::QPushButton;
     void setCaption(const QString& caption);
     // The box the caption is laid out in, and how it is laid out there.
     QRect captionBox() const;
