@@ -31,6 +31,7 @@ struct ControlSpec {
     std::string hint;     // the hint line's text; empty for none
     bool hiddenAtStart = false;
     bool multiLine = false;   // text boxes
+    bool faceColour = false;  // text boxes drawn in the window's own colour, without a border
     double fontPoints = 0;    // 0: the window's font
     std::string picture;      // pictures: which drawing the front end paints
 };

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev          # the windows
   libgtest-dev libgmock-dev       # unit tests
   fonts-dejavu-core               # Cyrillic text when rendering without a desktop
+  fonts-dejavu-extra              # its condensed face, which the windows use
 )
 
 missing=()

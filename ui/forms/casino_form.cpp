@@ -135,7 +135,9 @@ const FormSpec& casino() {
         ControlSpec exit = control("cmdexit", ControlKind::Button, "Обменять фишки и уйти", {8280, 5160, 2055, 855});
         exit.fontPoints = 13.5;
         c.push_back(exit);
-        c.push_back(control("Text1", ControlKind::TextBox, "", {0, 6070, 10335, 285}));
+        ControlSpec bottom = control("Text1", ControlKind::TextBox, "", {0, 6070, 10335, 285});
+        bottom.faceColour = true;
+        c.push_back(bottom);
         return FormSpec("kazino", "Казино", 10365, 6360, FrameStyle::FixedDialog, false, std::move(c));
     }();
     return form;

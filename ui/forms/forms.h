@@ -2,6 +2,7 @@
 // Every window of the game as data.
 
 #include <string_view>
+#include <vector>
 
 #include "core/form.h"
 
@@ -18,6 +19,8 @@ const FormSpec& casino();         // "kazino"
 
 // A window by its name; nullptr for a name the game does not have.
 const FormSpec* byName(std::string_view window);
+// Every window, the main window first.
+std::vector<const FormSpec*> all();
 
 // The rules text shown by the help window.
 std::string_view rulesText();

@@ -8,10 +8,12 @@ const FormSpec& healthReport() {
     static const FormSpec form = [] {
         ControlSpec doctor = control("Image1", ControlKind::Picture, "", {0, 0, 720, 555});
         doctor.picture = "doctor";
+        // The two lines of the verdict read as one text on the window.
+        ControlSpec first = control("txt1", ControlKind::TextBox, "", {720, 0, 7695, 285});
+        ControlSpec second = control("txt2", ControlKind::TextBox, "", {720, 240, 7695, 285});
+        first.faceColour = second.faceColour = true;
         return FormSpec("zdorov", "Здоровье", 8400, 1200, FrameStyle::FixedDialog, true,
-                        {doctor, control("txt1", ControlKind::TextBox, "", {720, 0, 7695, 285}),
-                         control("txt2", ControlKind::TextBox, "", {720, 240, 7695, 285}),
-                         control("cmdok", ControlKind::Button, "OK", {0, 600, 8415, 615})});
+                        {doctor, first, second, control("cmdok", ControlKind::Button, "OK", {0, 600, 8415, 615})});
     }();
     return form;
 }

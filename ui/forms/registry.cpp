@@ -6,15 +6,25 @@
 
 namespace delovar::forms {
 
+namespace {
+
+using Form = const FormSpec& (*)();
+constexpr std::array<Form, 8> kForms = {
+    &mainWindow, &help, &about, &gameOver, &seasonResults, &healthReport, &casinoEntrance, &casino,
+};
+
+}  // namespace
+
 const FormSpec* byName(std::string_view window) {
-    using Form = const FormSpec& (*)();
-    static constexpr std::array<Form, 8> kForms = {
-        &mainWindow, &help, &about, &gameOver, &seasonResults,
-        &healthReport, &casinoEntrance, &casino,
-    };
     for (Form form : kForms)
         if (form().name() == window) return &form();
     return nullptr;
+}
+
+std::vector<const FormSpec*> all() {
+    std::vector<const FormSpec*> forms;
+    for (Form form : kForms) forms.push_back(&form());
+    return forms;
 }
 
 }  // namespace delovar::forms

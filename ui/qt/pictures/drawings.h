@@ -25,4 +25,7 @@ void dice(QPainter& p, const QRectF& area);
 void doctor(QPainter& p, const QRectF& area);
 void doctorIcon(QPainter& p, const QRectF& area);
 
+// The game's own icon, every window's unless it has one of its own.
+void gameIcon(QPainter& painter, const QRectF& area);  // "icon"
+
 }  // namespace delovar::qt::drawings

@@ -1,0 +1,28 @@
+// Деловар: the game's program.
+
+#include <QApplication>
+
+#include "core/game.h"
+#include "core/random.h"
+#include "game/rules.h"
+#include "ui/qt/looks.h"
+#include "ui/qt/qt_front_end.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("delovar"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Деловар"));
+    // Windows come and go between games; the program ends only when the game says so.
+    QApplication::setQuitOnLastWindowClosed(false);
+    delovar::qt::applyLooks(app);
+
+    delovar::SeededRandom random;
+    random.reseedFromClock();
+    delovar::qt::QtFrontEnd frontEnd;
+    delovar::Game game(frontEnd, random, delovar::makeRules());
+    frontEnd.attach(game);
+    frontEnd.onProgramEnded([] { QApplication::quit(); });
+
+    game.startProgram();
+    return game.ended() ? 0 : QApplication::exec();
+}

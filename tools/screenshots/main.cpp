@@ -1,0 +1,118 @@
+// delovar-screenshots FOLDER: draws every window of the game offscreen and
+// writes it as FOLDER/<window>@1x.png and @2x.png, to look at the layout
+// without a desktop. Not part of the game.
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "core/game.h"
+#include "core/random.h"
+#include "game/rules.h"
+#include "ui/forms/forms.h"
+#include "ui/qt/looks.h"
+#include "ui/qt/qt_front_end.h"
+
+namespace {
+
+using delovar::qt::FormWindow;
+
+// The same prices on every run.
+class SteadyRandom : public delovar::SeededRandom {
+public:
+    using SeededRandom::SeededRandom;
+    void reseedFromClock() override {}
+};
+
+// Answers the game's questions itself, so that nothing waits for a player.
+class AnsweringFrontEnd : public delovar::qt::QtFrontEnd {
+public:
+    explicit AnsweringFrontEnd(std::deque<std::string> answers) : answers_(std::move(answers)) {}
+    void message(std::string_view, std::string_view) override {}
+    std::string input(std::string_view, std::string_view, std::string_view defaultAnswer) override {
+        if (answers_.empty()) return std::string(defaultAnswer);
+        std::string answer = std::move(answers_.front());
+        answers_.pop_front();
+        return answer;
+    }
+
+private:
+    std::deque<std::string> answers_;
+};
+
+bool save(QWidget& window, const QString& folder, const QString& name) {
+    window.ensurePolished();
+    for (const int scale : {1, 2}) {
+        QPixmap image(window.size() * scale);
+        image.setDevicePixelRatio(scale);
+        image.fill(window.palette().color(QPalette::Window));
+        window.render(&image);
+        const QString path = QStringLiteral("%1/%2@%3x.png").arg(folder, name).arg(scale);
+        if (!image.save(path)) {
+            std::fprintf(stderr, "delovar-screenshots: cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A window that only shows a model.
+bool save(const delovar::WindowModel& model, const QString& folder, const QString& name) {
+    FormWindow window(model.form(), FormWindow::Player{});
+    window.showModel(model);
+    return save(window, folder, name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: delovar-screenshots FOLDER\n", stderr);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "delovar-screenshots: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    delovar::qt::applyLooks(app);
+
+    // The main window of a game under way: a worker, a bar, a motorcycle and
+    // a lawyer bought, one season over, and a hint in the hint line.
+    SteadyRandom random(1999);
+    AnsweringFrontEnd frontEnd({"Иван Петров", "30"});
+    delovar::Game game(frontEnd, random, delovar::makeRules());
+    frontEnd.attach(game);
+    game.startProgram();
+    for (const char* control : {"cmdraboci", "cmdbar", "cmdmotocikl", "cmdadvokat", "cmdendturn"})
+        game.click(delovar::kMainWindow, control);
+    game.click("et", "cmdok");
+    game.hover(delovar::kMainWindow, "cmdendturn");
+    frontEnd.refresh();
+    bool ok = save(*frontEnd.window(delovar::kMainWindow), folder, QStringLiteral("Delovar"));
+
+    // The same with the buttons that start hidden shown as well.
+    delovar::WindowModel everything = game.main();
+    for (const auto& spec : everything.form().controls()) everything[spec.name].visible = true;
+    ok = save(everything, folder, QStringLiteral("Delovar-all-controls")) && ok;
+
+    for (const delovar::FormSpec* form : delovar::forms::all()) {
+        if (form->name() == delovar::kMainWindow) continue;
+        delovar::WindowModel model(*form);
+        // The season results window is filled by the season's step; these
+        // lines show the longest news line and its neighbours.
+        if (form->name() == "et") {
+            model["t(0)"].text = "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
+            model["t(1)"].text = "Misumi - Похоже у этой компании неприятности";
+            model["t(2)"].text = "RussianOIL - Акции дешевеют";
+        }
+        ok = save(model, folder, QString::fromStdString(form->name())) && ok;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The widgets a form's controls become. Captions are fitted to their boxes
+// (see caption_fit.h); a check box never ticks itself, the game does.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLine>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+
+#include "core/form.h"
+#include "ui/qt/caption_fit.h"
+
+namespace delovar::qt {
+
+// A push button whose caption wraps onto more lines when the button is tall
+// enough, and is set in a smaller size only when it must be.
+class CaptionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    void setCaption(const QString& caption);
+    // The box the caption is laid out in, and how it is laid out there.
+    QRect captionBox() const;
+    const CaptionLayout& captionLayout() const { return layout_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CaptionLayout layout_;
+};
+
+// A check box without a caption. A click only reports itself: the game flips
+// the value in the window's model, and the box then shows the model.
+class ModelCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+};
+
+// A label whose caption is fitted to its box; short boxes hold one line.
+class CaptionLabel : public QLabel {
+public:
+    CaptionLabel(const QFont& base, QWidget* parent);
+    void setCaption(const QString& caption);
+    int captionFlags() const { return flags_; }
+
+private:
+    QFont base_;
+    int flags_ = 0;
+};
+
+// A read-only single-line text box, filled by the game. Its text takes the
+// window's font when the box is tall enough for a border around it; a box
+// too low for that goes without a border, and one lower still gets a
+// smaller font. A text too long for the box is set smaller, not cut.
+class TextBox : public QLineEdit {
+public:
+    // A face-coloured box takes the window's colour and never a border.
+    TextBox(bool faceColour, QWidget* parent);
+    // Chooses the border and the font once the box has its place and font.
+    void fitToBox();
+    void setContents(const QString& text);
+    bool framed() const { return framed_; }
+    // The room the text has inside the border and margins.
+    QRectF textBox() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool faceColour_;
+    bool framed_ = true;
+    QFont lineFont_;  // the font that fits the box's height
+};
+
+// A picture control: one of the game's drawings.
+class PictureBox : public QWidget {
+public:
+    PictureBox(std::string picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string picture_;
+};
+
+// A line control, drawn over a transparent box around it.
+class LineControl : public QWidget {
+public:
+    LineControl(QLine line, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLine line_;  // in the box's own coordinates
+};
+
+// The widget for one control, placed in `parent` (its window or frame).
+QWidget* createControl(const ControlSpec& spec, QWidget* parent);
+
+// Shows a caption or text from the game's model in the control's widget.
+void showText(QWidget* widget, const ControlSpec& spec, const QString& text);
+
+// Qt wants "\n" between lines; the game's texts use "\r\n".
+QString toDisplayText(const std::string& text);
+
+}  // namespace delovar::qt

@@ -1,0 +1,26 @@
+#pragma once
+// The game's look, the same on every desktop and offscreen: Qt's Fusion
+// style with its light palette, DejaVu Sans (it has Cyrillic everywhere the
+// game runs) and the game's icon on every window.
+
+#include <QIcon>
+#include <QImage>
+#include <string_view>
+
+class QApplication;
+
+namespace delovar::qt {
+
+inline constexpr double kWindowFontPoints = 8.0;
+
+void applyLooks(QApplication& app);
+
+// An icon drawing at one size, and as an icon with the usual sizes; a null
+// icon for a drawing the game does not have.
+QImage iconImage(int size, std::string_view drawing = "icon");
+QIcon drawnIcon(std::string_view drawing);
+
+// The game's own icon, every window's unless it has one of its own.
+inline QIcon gameIcon() { return drawnIcon("icon"); }
+
+}  // namespace delovar::qt

@@ -1,0 +1,131 @@
+#include "ui/qt/qt_front_end.h"
+
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "core/game.h"
+#include "ui/qt/twips.h"
+
+namespace delovar::qt {
+namespace {
+
+// Where the main window opens on the screen, in twips.
+constexpr int kMainLeft = 480;
+constexpr int kMainTop = 420;
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QtFrontEnd::~QtFrontEnd() {
+    for (auto& [name, window] : windows_) delete window;
+    for (const auto& window : discarded_) delete window.data();
+}
+
+FormWindow* QtFrontEnd::window(std::string_view name) const {
+    const auto it = windows_.find(name);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void QtFrontEnd::refresh() {
+    if (!game_) return;
+    for (auto& [name, window] : windows_)
+        if (const WindowModel* model = game_->findWindow(name)) window->showModel(*model);
+}
+
+FormWindow::Player QtFrontEnd::playerFor(const std::string& window) {
+    FormWindow::Player player;
+    player.click = [this, window](const std::string& control) {
+        game_->click(window, control);
+        refresh();
+    };
+    player.hover = [this, window](const std::string& control) {
+        game_->hover(window, control);
+        refresh();
+    };
+    player.close = [this, window] {
+        // Leaving the main window by its close box is leaving the game, as its
+        // "Выход" button does: the game-over window then offers a new game.
+        if (window == kMainWindow)
+            game_->click(window, "cmdexit");
+        else
+            game_->closeByPlayer(window);
+        refresh();
+    };
+    return player;
+}
+
+void QtFrontEnd::place(FormWindow& window) const {
+    if (window.objectName() == toQString(kMainWindow)) {
+        window.move(twipsToPixels(kMainLeft), twipsToPixels(kMainTop));
+        return;
+    }
+    // Other windows open over the middle of the game's main window, or of the screen.
+    const FormWindow* main = this->window(kMainWindow);
+    QRect over;
+    if (main && main->isVisible())
+        over = main->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        over = screen->availableGeometry();
+    if (!over.isEmpty()) window.move(over.center() - window.rect().center());
+}
+
+void QtFrontEnd::message(std::string_view title, std::string_view text) {
+    refresh();  // what the handler has changed so far shows behind the box
+    QMessageBox box(QMessageBox::Information, toQString(title), toQString(text), QMessageBox::Ok);
+    box.exec();
+}
+
+std::string QtFrontEnd::input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) {
+    refresh();
+    QInputDialog box;
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(toQString(title));
+    box.setLabelText(toQString(prompt));
+    box.setTextValue(toQString(defaultAnswer));
+    if (box.exec() != QDialog::Accepted) return {};
+    return box.textValue().toStdString();
+}
+
+void QtFrontEnd::windowOpened(const WindowModel& model) {
+    if (FormWindow* open = window(model.name())) {
+        open->showModel(model);
+        open->raise();
+        return;
+    }
+    auto* window = new FormWindow(model.form(), playerFor(model.name()));
+    windows_.emplace(model.name(), window);
+    window->showModel(model);
+    if (game_ && game_->isModal(model.name())) window->setWindowModality(Qt::ApplicationModal);
+    place(*window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void QtFrontEnd::windowClosed(const WindowModel& model) {
+    const auto it = windows_.find(model.name());
+    if (it == windows_.end()) return;
+    FormWindow* window = it->second;
+    windows_.erase(it);
+    discard(window);
+}
+
+// A window may close from inside its own click: it goes out of sight now and
+// is deleted once the event loop is back.
+void QtFrontEnd::discard(FormWindow* window) {
+    window->hide();
+    window->deleteLater();
+    discarded_.emplace_back(window);
+    std::erase_if(discarded_, [](const QPointer<FormWindow>& w) { return w.isNull(); });
+}
+
+void QtFrontEnd::programEnded() {
+    for (auto& [name, window] : windows_) discard(window);
+    windows_.clear();
+    if (quit_) quit_();
+}
+
+}  // namespace delovar::qt
