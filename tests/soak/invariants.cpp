@@ -1,0 +1,267 @@
+#include "tests/soak/invariants.h"
+
+#include <array>
+#include <charconv>
+
+#include "core/season_names.h"
+#include "finance/exchange.h"
+
+namespace delovar::soak {
+namespace {
+
+// What owning each asset adds to the credit limit, and the property's upkeep rates.
+constexpr std::int32_t kFirstCreditLimit = 5000;
+constexpr std::array<std::int32_t, 9> kBusinessCredit = {10000,  20000,  40000,  100000, 100000,
+                                                         100000, 150000, 200000, 200000};
+constexpr std::array<std::int32_t, 6> kPropertyCredit = {5000, 10000, 50000, 300000, 500000, 1500000};
+constexpr std::array<std::int64_t, 6> kPropertyUpkeep = {10, 10, 10, 5, 2, 2};
+constexpr std::array<std::int32_t, 10> kFirstValues = {5000000, 4000000, 5000000, 3000000, 3500000,
+                                                       750000,  2750000, 500000,  1000000, 2500000};
+constexpr std::array<const char*, 10> kGridStems = {"microsoft", "ibm", "mara", "oil", "microsystem",
+                                                    "creative", "ntt", "gramada", "misumi", "kodak"};
+
+// Staff buttons shown exactly while the member is hired.
+constexpr std::array<std::array<const char*, 2>, 3> kStaffButtons = {{
+    {"cmdzdorovie", "cmdhospital"}, {"cmdup", nullptr}, {nullptr, nullptr}}};
+
+std::string n(std::int64_t v) { return std::to_string(v); }
+
+void checkRanges(const GameState& s, Faults& f) {
+    SOAK_EXPECT(f, s.rabocii == s.kolzarplat, "rabocii " + n(s.rabocii) + " differs from kolzarplat " + n(s.kolzarplat));
+    SOAK_EXPECT(f, s.rabocii >= 0 && s.rabocii <= kMaxWorkers, "rabocii " + n(s.rabocii) + " outside 0..50");
+    SOAK_EXPECT(f, s.polojenie >= 0 && s.polojenie <= 5, "polojenie " + n(s.polojenie) + " outside 0..5");
+    SOAK_EXPECT(f, s.pereriv >= 0 && s.pereriv <= 4, "pereriv " + n(s.pereriv) + " outside 0..4");
+    SOAK_EXPECT(f, s.polojenie < 5 || s.vershina, "the top step without vershina");
+    SOAK_EXPECT(f, s.zdorovie <= 5, "zdorovie " + n(s.zdorovie) + " above 5");
+    SOAK_EXPECT(f, s.nomersezona >= 1 && s.nomersezona <= 4 && s.sezon == seasonName(s.nomersezona),
+             "season " + n(s.nomersezona) + " named " + s.sezon);
+    SOAK_EXPECT(f, s.kredit >= 0, "kredit " + n(s.kredit) + " below 0");
+    SOAK_EXPECT(f, s.bank >= 0, "bank " + n(s.bank) + " below 0");
+    SOAK_EXPECT(f, s.srokkredita >= 0 && s.srokkredita <= 9, "srokkredita " + n(s.srokkredita) + " outside 0..9");
+    SOAK_EXPECT(f, s.pogoda >= 0 && s.pogoda <= 150, "pogoda " + n(s.pogoda) + " outside 0..150");
+    SOAK_EXPECT(f, s.stroka >= 0 && s.stroka <= 6, "stroka " + n(s.stroka) + " outside 0..6");
+    SOAK_EXPECT(f, s.brosok >= 0 && s.brosok <= 20, "brosok " + n(s.brosok) + " outside 0..20");
+    SOAK_EXPECT(f, s.sluchai >= 0 && s.sluchai <= 30, "sluchai " + n(s.sluchai) + " outside 0..30");
+    for (std::size_t i = 0; i < s.companies.size(); ++i) {
+        const Company& c = s.companies[i];
+        const std::string name(kCompanyKeys[i]);
+        SOAK_EXPECT(f, c.percent >= 0 && c.percent <= 100, name + ".percent " + n(c.percent) + " outside 0..100");
+        SOAK_EXPECT(f, c.trouble >= 0 && c.trouble <= 5, name + ".trouble " + n(c.trouble) + " outside 0..5");
+        Company fresh = c;
+        recomputeCompany(fresh);
+        SOAK_EXPECT(f, fresh == c, name + ": buyprice, sellprice or income not recomputed from value " + n(c.value));
+    }
+}
+
+// The totals the assets make up, and what each owned asset fixed at purchase.
+void checkAssets(const GameState& s, Faults& f) {
+    std::int64_t paid = 0;
+    std::int64_t credit = kFirstCreditLimit;
+    for (std::size_t i = 0; i < s.businesses.size(); ++i) {
+        const Business& b = s.businesses[i];
+        const std::string name(kBusinessKeys[i]);
+        SOAK_EXPECT(f, b.owned == (b.mark == 1) && (b.mark == 0 || b.mark == 1), name + ": owned and mark disagree");
+        if (!b.owned) continue;
+        paid += b.paid;
+        credit += kBusinessCredit[i];
+        SOAK_EXPECT(f, b.upkeep == halfEven(std::int64_t{b.paid} * 6, 100), name + ".upkeep is not 6% of paid");
+        SOAK_EXPECT(f, b.income == halfEven(std::int64_t{b.paid} * 8, 100), name + ".income is not 8% of paid");
+    }
+    for (std::size_t i = 0; i < s.property.size(); ++i) {
+        const Property& p = s.property[i];
+        const std::string name(kPropertyKeys[i]);
+        SOAK_EXPECT(f, p.owned == (p.mark == 1) && (p.mark == 0 || p.mark == 1), name + ": owned and mark disagree");
+        if (!p.owned) continue;
+        paid += p.paid;
+        credit += kPropertyCredit[i];
+        SOAK_EXPECT(f, p.upkeep == halfEven(std::int64_t{p.paid} * kPropertyUpkeep[i], 100),
+                 name + ".upkeep is not its rate of paid");
+    }
+    for (std::size_t i = 0; i < s.staff.size(); ++i) {
+        const Staff& m = s.staff[i];
+        SOAK_EXPECT(f, m.hired == (m.mark == 1) && (m.mark == 0 || m.mark == 1),
+                 std::string(kStaffKeys[i]) + ": hired and mark disagree");
+    }
+    SOAK_EXPECT(f, s.nedvizimost == paid, "nedvizimost " + n(s.nedvizimost) + " is not the " + n(paid) + " paid for what is owned");
+    SOAK_EXPECT(f, s.normakredita == credit, "normakredita " + n(s.normakredita) + " is not " + n(credit));
+}
+
+// A box is ticked while its asset is owned; a box ticked by hand on what is
+// not owned is the player's own business.
+void checkBoxes(const GameState& s, const WindowView& main, Faults& f) {
+    for (std::size_t i = 0; i < s.businesses.size(); ++i)
+        if (s.businesses[i].owned)
+            SOAK_EXPECT(f, main["chk" + std::string(kBusinessKeys[i])].value == 1,
+                     std::string(kBusinessKeys[i]) + " owned with its box unticked");
+    for (std::size_t i = 0; i < s.property.size(); ++i)
+        if (s.property[i].owned)
+            SOAK_EXPECT(f, main["chk" + std::string(kPropertyKeys[i])].value == 1,
+                     std::string(kPropertyKeys[i]) + " owned with its box unticked");
+    for (std::size_t i = 0; i < s.staff.size(); ++i) {
+        const bool hired = s.staff[i].hired;
+        const std::string key(kStaffKeys[i]);
+        if (hired) SOAK_EXPECT(f, main["chk" + key].value == 1, key + " hired with the box unticked");
+        for (const char* button : kStaffButtons[i])
+            if (button)
+                SOAK_EXPECT(f, main[button].visible == hired,
+                         std::string(button) + (hired ? " hidden while " : " shown without ") + key);
+    }
+}
+
+void expectText(const WindowView& w, std::string_view box, std::string_view shown, Faults& f) {
+    const std::string& text = w[box].text;
+    SOAK_EXPECT(f, text == shown,
+                w.name + "." + std::string(box) + " shows \"" + text + "\", not \"" + std::string(shown) + "\"");
+}
+
+void expectNumber(const WindowView& w, std::string_view box, std::int64_t value, Faults& f) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    expectText(w, box, std::string_view(digits, static_cast<std::size_t>(end - digits)), f);
+}
+
+void checkStatusPanel(const Observation& o, const WindowView& main, Faults& f) {
+    const GameState& s = o.state;
+    SOAK_EXPECT(f, s.sostoyanie == std::int64_t{s.nalichnie} + s.nedvizimost + s.bank,
+             "sostoyanie " + n(s.sostoyanie) + " is not nalichnie + nedvizimost + bank");
+    SOAK_EXPECT(f, s.procenti == halfEven(std::int64_t{s.bank} * 5, 100),
+             "procenti " + n(s.procenti) + " is not 5% of bank " + n(s.bank));
+    // During a casino visit the cash box carries the casino's cash instead.
+    if (!o.has("payvhod") && !o.has("kazino")) expectNumber(main, "txtnalichnie", s.nalichnie, f);
+    expectText(main, "txtname", s.imya, f);
+    expectNumber(main, "txtbirzday", s.vozrast, f);
+    expectNumber(main, "txtnedvizimost", s.nedvizimost, f);
+    expectNumber(main, "txtbank", s.bank, f);
+    expectNumber(main, "txtprocenti", s.procenti, f);
+    expectNumber(main, "txtkredit", s.kredit, f);
+    expectNumber(main, "txtrabocii", s.rabocii, f);
+    expectNumber(main, "txtall", s.sostoyanie, f);
+    expectText(main, "txtvremia", s.sezon + "    " + n(s.god), f);
+    expectNumber(main, "txtrashod", s.rashod, f);
+    expectNumber(main, "txtdohod", s.dohod, f);
+
+    const std::array<std::pair<const char*, std::int32_t>, 19> prices = {{
+        {"txtcenarabochego", s.cenarabochego}, {"txtcenavrach", s.cenavrach},
+        {"txtcenaadvokat", s.cenaadvokat}, {"txtcenaohrana", s.cenaohrana},
+        {"txtcenabara", s.businesses[Bar].price}, {"txtcenazabegalovki", s.businesses[Zabegalovka].price},
+        {"txtcenadoma", s.businesses[Dom].price}, {"txtcenahotel3", s.businesses[Hotel3].price},
+        {"txtcenahotel4", s.businesses[Hotel4].price}, {"txtcenahotel5", s.businesses[Hotel5].price},
+        {"txtcenaairporta", s.businesses[Airport].price}, {"txtcenafabriki", s.businesses[Fabrika].price},
+        {"txtcenazavoda", s.businesses[Zavod].price}, {"txtcenamotocikl", s.property[Motocikl].price},
+        {"txtcenacar", s.property[Car].price}, {"txtcenahome", s.property[Home].price},
+        {"txtcenawilla", s.property[Willa].price}, {"txtcenaair", s.property[Air].price},
+        {"txtcenacastle", s.property[Castle].price},
+    }};
+    for (const auto& [box, price] : prices) expectNumber(main, box, price, f);
+
+    // The grid's five boxes of each company row.
+    static const auto kGrid = [] {
+        std::array<std::array<std::string, 5>, 10> boxes;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t column = 0; column < 5; ++column)
+                boxes[i][column] = std::string(std::array{"txtdahod", "txtstoimost", "txtstoimostakcii",
+                                                          "txtprodazaakcii", "txtpr"}[column]) + kGridStems[i];
+        return boxes;
+    }();
+    for (std::size_t i = 0; i < s.companies.size(); ++i) {
+        const Company& c = s.companies[i];
+        const std::array<std::int64_t, 5> shown = {c.income, c.value, c.buyprice, c.sellprice, c.percent};
+        for (std::size_t column = 0; column < shown.size(); ++column) expectNumber(main, kGrid[i][column], shown[column], f);
+    }
+}
+
+void checkCasino(const WindowView& kazino, const WindowView& main, Faults& f) {
+    SOAK_EXPECT(f, kazino.casino, "the casino window has no variables");
+    if (!kazino.casino) return;
+    const casino::Casino& c = *kazino.casino;
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < casino::kPackages.size(); ++i) {
+        const casino::ChipLot& lot = c.fishki[i];
+        const int size = casino::kPackages[i].size;
+        SOAK_EXPECT(f, lot.count >= 0 && lot.chips == lot.count * size,
+                 "lot " + n(size) + ": " + n(lot.count) + " packages but " + n(lot.chips) + " chips");
+        total += lot.chips;
+        expectNumber(kazino, "txt" + n(size) + "call", lot.count, f);
+        expectNumber(kazino, "txt" + n(size) + "cs", lot.chips, f);
+    }
+    SOAK_EXPECT(f, c.vsegofishek == total && total <= 32767, "vsegofishek " + n(c.vsegofishek) + " is not " + n(total));
+    int marked = 0;
+    SOAK_EXPECT(f, c.pole[0] == 0, "roulette field 0 marked");
+    for (int field = 1; field <= casino::kFields; ++field) {
+        const bool isMarked = c.pole[static_cast<std::size_t>(field)] == -1;
+        SOAK_EXPECT(f, isMarked || c.pole[static_cast<std::size_t>(field)] == 0, "pole(" + n(field) + ") neither 0 nor -1");
+        SOAK_EXPECT(f, kazino["cmds" + n(field)].visible == !isMarked,
+                 "field " + n(field) + (isMarked ? " marked with its button shown" : " unmarked with its button hidden"));
+        marked += isMarked;
+    }
+    SOAK_EXPECT(f, c.stavki == marked && marked <= 6, "stavki " + n(c.stavki) + " with " + n(marked) + " fields marked");
+    expectNumber(kazino, "txtnal", c.deneg, f);
+    expectNumber(kazino, "txtcall", c.vsegofishek, f);
+    expectNumber(main, "txtnalichnie", c.deneg, f);
+}
+
+}  // namespace
+
+std::int64_t halfEven(std::int64_t num, std::int64_t den) {
+    std::int64_t q = num / den;
+    std::int64_t r = num % den;
+    if (r < 0) {
+        q -= 1;
+        r += den;
+    }
+    if (2 * r > den || (2 * r == den && q % 2 != 0)) ++q;
+    return q;
+}
+
+Drift driftOf(const GameState& s, bool stakesInDohod) {
+    Drift d{s.rashod, s.dohod};
+    for (const Business& b : s.businesses)
+        if (b.owned) {
+            d.rashod -= b.upkeep;
+            d.dohod -= b.income;
+        }
+    for (const Property& p : s.property)
+        if (p.owned) d.rashod -= p.upkeep;
+    for (const Staff& m : s.staff)
+        if (m.hired) d.rashod -= m.wage;
+    for (int i = 1; i <= s.kolzarplat && i <= kMaxWorkers; ++i) d.rashod -= s.zarplatarabochego[static_cast<std::size_t>(i)];
+    if (stakesInDohod)
+        for (const Company& c : s.companies) d.dohod -= c.income;
+    return d;
+}
+
+void checkState(const Observation& o, Faults& f) {
+    if (o.phase == Phase::Over) return;  // the ended game stays as its ending left it
+    checkRanges(o.state, f);
+    checkAssets(o.state, f);
+    const WindowView& main = o.windows.front();
+    checkBoxes(o.state, main, f);
+    if (o.phase == Phase::Settled) checkStatusPanel(o, main, f);
+    if (const WindowView* kazino = o.window("kazino")) checkCasino(*kazino, main, f);
+}
+
+void checkFreshGame(const Observation& o, Faults& f) {
+    const GameState& s = o.state;
+    SOAK_EXPECT(f, o.phase == Phase::Settled && o.windows.size() <= 2, "a fresh game is not settled on its own");
+    if (o.phase != Phase::Settled) return;
+    const std::int32_t cash = s.imya == "kvartirant" ? 10000000 : s.imya == "%%%" ? 1000000 : 100000;
+    SOAK_EXPECT(f, !s.imya.empty(), "a game without a name");
+    SOAK_EXPECT(f, s.nalichnie == cash, "a fresh game of " + s.imya + " starts with " + n(s.nalichnie));
+    SOAK_EXPECT(f, s.vozrast == s.nachvozrast && s.vozrast >= 14, "a fresh game starts at age " + n(s.vozrast));
+    SOAK_EXPECT(f, s.god == 1999 && s.nomersezona == 1, "a fresh game starts in " + s.sezon + " " + n(s.god));
+    SOAK_EXPECT(f, s.bank == 0 && s.kredit == 0 && s.srokkredita == 0 && s.dohod == 0 && s.rashod == 0 &&
+                 s.nedvizimost == 0 && s.rabocii == 0,
+             "a fresh game starts with money or people of an earlier game");
+    SOAK_EXPECT(f, s.zdorovie == 0 && s.dolgojitie == 61 && s.pereriv == 4 && s.polojenie == 0 && !s.vershina,
+             "a fresh game starts with an earlier game's health or rank");
+    for (std::size_t i = 0; i < s.companies.size(); ++i)
+        SOAK_EXPECT(f, s.companies[i].value == kFirstValues[i] && s.companies[i].percent == 0,
+                 std::string(kCompanyKeys[i]) + " does not start afresh");
+    const WindowView& main = o.windows.front();
+    for (const ControlState& c : main.controls) SOAK_EXPECT(f, c.value == 0, "a box is ticked in a fresh game");
+    for (const char* hidden : {"cmdup", "cmdhospital", "cmdzdorovie"})
+        SOAK_EXPECT(f, !main[hidden].visible, std::string(hidden) + " shown in a fresh game");
+    checkState(o, f);
+}
+
+}  // namespace delovar::soak

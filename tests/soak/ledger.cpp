@@ -1,0 +1,429 @@
+#include "tests/soak/ledger.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "core/state_fields.h"
+#include "ui/forms/forms.h"
+
+namespace delovar::soak {
+namespace {
+
+using casino::Casino;
+
+// The money an action moves, compared exactly.
+struct Money {
+    std::int64_t cash, bank, loan, realEstate;
+    bool operator==(const Money&) const = default;
+};
+
+Money moneyOf(const GameState& s) { return {s.nalichnie, s.bank, s.kredit, s.nedvizimost}; }
+
+std::string show(const Money& m) {
+    return "cash " + std::to_string(m.cash) + ", bank " + std::to_string(m.bank) + ", loan " + std::to_string(m.loan) +
+           ", real estate " + std::to_string(m.realEstate);
+}
+
+std::int64_t cashBox(const Observation& o) {
+    return std::atoll(o.windows.front().controls.at(static_cast<std::size_t>(
+        forms::byName(kMainWindow)->indexOf("txtnalichnie"))).text.c_str());
+}
+
+template <std::size_t N>
+std::optional<std::size_t> keyOf(const std::array<std::string_view, N>& keys, std::string_view control,
+                                 std::string_view prefix, std::string_view suffix = {}) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (control.size() == prefix.size() + keys[i].size() + suffix.size() && control.starts_with(prefix) &&
+            control.substr(prefix.size(), keys[i].size()) == keys[i] && control.ends_with(suffix))
+            return i;
+    return std::nullopt;
+}
+
+// A bank button: "cmd<amount>" and p (borrow), m (repay), vp (deposit) or vm (withdraw).
+struct BankButton {
+    std::int64_t amount;
+    std::string_view op;
+};
+
+std::optional<BankButton> bankButton(std::string_view control) {
+    if (!control.starts_with("cmd")) return std::nullopt;
+    std::size_t end = 3;
+    while (end < control.size() && control[end] >= '0' && control[end] <= '9') ++end;
+    const std::string_view op = control.substr(end);
+    if (end == 3 || (op != "p" && op != "m" && op != "vp" && op != "vm")) return std::nullopt;
+    return BankButton{std::atoll(std::string(control.substr(3, end - 3)).c_str()), op};
+}
+
+bool isMainClick(const Action& a) { return a.kind == Action::Kind::Click && a.window == kMainWindow; }
+
+// Buying an asset or hiring somebody: the running total of expenses receives
+// a rounded share, which is where its drift comes from.
+bool addsToExpenses(const Action& a) {
+    if (!isMainClick(a)) return false;
+    return a.control == "cmdraboci" || keyOf(kStaffKeys, a.control, "cmd") || keyOf(kBusinessKeys, a.control, "cmd") ||
+           keyOf(kPropertyKeys, a.control, "cmd");
+}
+
+bool sellsAStake(const Action& a) { return isMainClick(a) && keyOf(kCompanyKeys, a.control, "cmd", "m"); }
+
+bool closesSeasonResults(const Action& a, const Observation& before, const Observation& after) {
+    return before.has("et") && !after.has("et") && (a.window == "et");
+}
+
+bool inVisit(const Observation& o) { return o.has("payvhod") || o.has("kazino"); }
+
+// Everything one main-window click may move, with the money exact; the
+// fields the click may change are copied from `after` into `expected`.
+Money mainClick(const Action& action, const GameState& b, const GameState& a, const Shown& shown,
+                GameState& expected, Faults& f) {
+    Money m = moneyOf(b);
+    const std::string& c = action.control;
+    const auto adoptStatus = [&] {
+        expected.sostoyanie = a.sostoyanie;
+        expected.procenti = a.procenti;
+    };
+    if (const auto button = bankButton(c)) {
+        const std::int64_t amount = button->amount;
+        if (button->op == "vp" && b.nalichnie >= amount) m = {m.cash - amount, m.bank + amount, m.loan, m.realEstate};
+        if (button->op == "vm" && b.bank >= amount) m = {m.cash + amount, m.bank - amount, m.loan, m.realEstate};
+        if (button->op == "p" && b.kredit + amount <= b.normakredita) m = {m.cash + amount, m.bank, m.loan + amount, m.realEstate};
+        if (button->op == "m" && b.kredit >= amount && b.nalichnie >= amount)
+            m = {m.cash - amount, m.bank, m.loan - amount, m.realEstate};
+        expected.nalichnie = a.nalichnie;
+        expected.bank = a.bank;
+        expected.kredit = a.kredit;
+        adoptStatus();
+        return m;
+    }
+    const auto holding = [&](bool wasOwned, bool isOwned, std::int32_t price, std::int32_t paid) {
+        if (!wasOwned && isOwned) {
+            SOAK_EXPECT(f, b.nalichnie >= price && paid == price, c + ": bought without the cash, or not at the price");
+            m.cash -= price;
+            m.realEstate += price;
+        } else if (wasOwned && c.starts_with("chk")) {
+            SOAK_EXPECT(f, !isOwned, c + ": a click on the ticked box of an owned asset did not sell it");
+            m.cash = halfEven(2 * m.cash + paid, 2);  // half the price paid, the sum rounded
+            m.realEstate -= paid;
+        }
+        expected.nalichnie = a.nalichnie;
+        expected.nedvizimost = a.nedvizimost;
+        expected.rashod = a.rashod;
+        expected.dohod = a.dohod;
+        expected.normakredita = a.normakredita;
+        adoptStatus();
+    };
+    if (const auto i = keyOf(kBusinessKeys, c, c.starts_with("cmd") ? "cmd" : "chk")) {
+        holding(b.businesses[*i].owned, a.businesses[*i].owned, b.businesses[*i].price, a.businesses[*i].paid);
+        expected.businesses[*i] = a.businesses[*i];
+        return m;
+    }
+    if (const auto i = keyOf(kPropertyKeys, c, c.starts_with("cmd") ? "cmd" : "chk")) {
+        holding(b.property[*i].owned, a.property[*i].owned, b.property[*i].price, a.property[*i].paid);
+        expected.property[*i] = a.property[*i];
+        return m;
+    }
+    if (c == "cmdraboci" || c == "cmdrabocisell") {
+        if (a.rabocii == b.rabocii + 1) {
+            m.cash -= b.cenarabochego;
+            SOAK_EXPECT(f, a.zarplatarabochego[static_cast<std::size_t>(a.kolzarplat)] == halfEven(std::int64_t{b.cenarabochego} * 10, 100),
+                     "a worker's wage is not 10% of the price");
+        }
+        expected.nalichnie = a.nalichnie;
+        expected.rabocii = a.rabocii;
+        expected.kolzarplat = a.kolzarplat;
+        expected.zarplatarabochego = a.zarplatarabochego;
+        expected.rashod = a.rashod;
+        adoptStatus();
+        return m;
+    }
+    if (const auto i = keyOf(kStaffKeys, c, c.starts_with("cmd") ? "cmd" : "chk")) {
+        const std::int32_t price = std::array{b.cenavrach, b.cenaadvokat, b.cenaohrana}[*i];
+        if (!b.staff[*i].hired && a.staff[*i].hired) {
+            m.cash -= price;
+            SOAK_EXPECT(f, a.staff[*i].wage == halfEven(std::int64_t{price} * 10, 100), c + ": the wage is not 10% of the price");
+        }
+        expected.nalichnie = a.nalichnie;
+        expected.rashod = a.rashod;
+        expected.staff[*i] = a.staff[*i];
+        adoptStatus();
+        return m;
+    }
+    const auto stake = keyOf(kCompanyKeys, c, "cmd", "p") ? keyOf(kCompanyKeys, c, "cmd", "p") : keyOf(kCompanyKeys, c, "cmd", "m");
+    if (stake) {
+        const Company& was = b.companies[*stake];
+        const Company& is = a.companies[*stake];
+        if (is.percent == was.percent + 1) {
+            SOAK_EXPECT(f, was.value >= 0 && b.nalichnie >= was.buyprice, c + ": a stake bought from a bankrupt or without the cash");
+            m.cash -= was.buyprice;
+        }
+        if (is.percent == was.percent - 1) m.cash += was.sellprice;
+        expected.nalichnie = a.nalichnie;
+        expected.dohod = a.dohod;
+        expected.companies[*stake] = is;
+        adoptStatus();
+        return m;
+    }
+    if (c == "cmdhospital") {
+        if (b.nalichnie >= 100000) {
+            m.cash -= 100000;
+            const int raised = b.zdorovie + 2;
+            SOAK_EXPECT(f, a.zdorovie == (raised < 7 ? std::min(raised, 5) : raised - 10), "hospital: health " +
+                     std::to_string(b.zdorovie) + " became " + std::to_string(a.zdorovie));
+        }
+        expected.nalichnie = a.nalichnie;
+        expected.zdorovie = a.zdorovie;
+        adoptStatus();
+        return m;
+    }
+    if (c == "cmdup") {
+        expected.polojenie = a.polojenie;
+        expected.pereriv = a.pereriv;
+        expected.vershina = a.vershina;
+        SOAK_EXPECT(f, a.polojenie == b.polojenie || (a.polojenie == b.polojenie + 1 && b.pereriv == 4 && shown.hasTitle("Повышение")),
+                 "the step changed without a promotion");
+        return m;
+    }
+    if (c == "cmdendturn") {
+        // The season's money: a theft first, then income less expenses; the
+        // deposit's interest once a year.
+        for (const auto& [text, loss] : {std::pair{"бумажник", 3000}, {"портфель", 5000}, {"Вас ограбили", 7000}}) {
+            bool stolen = false;
+            for (const auto& message : shown.messages) stolen |= message.second.find(text) != std::string::npos;
+            if (stolen) m.cash = m.cash >= loss ? m.cash - loss : std::min<std::int64_t>(m.cash, 0);
+        }
+        m.cash += std::int64_t{b.dohod} - b.rashod;
+        if (b.nomersezona == 4) {
+            m.bank += b.procenti;
+            SOAK_EXPECT(f, a.vozrast == b.vozrast + 1 && a.god == b.god + 1, "the year ended without the player ageing");
+        }
+        const bool fight = shown.hasTitle("Драка");
+        SOAK_EXPECT(f, a.zdorovie >= b.zdorovie - 1 || fight, "health fell by more than a level without a fight");
+        SOAK_EXPECT(f, a.zdorovie >= std::min<int>(b.zdorovie, -5) || fight, "health fell below -5 without a fight");
+        const int years = a.dolgojitie - b.dolgojitie;
+        SOAK_EXPECT(f, years == 0 || years == 1 || years == -2 || years == -3 || years == -5,
+                 "the lifespan moved by " + std::to_string(years));
+        SOAK_EXPECT(f, a.vozrast < a.dolgojitie && a.vozrast < 121, "the player lives on at " + std::to_string(a.vozrast) +
+                                                                  " with a lifespan of " + std::to_string(a.dolgojitie));
+        expected = a;  // the rest of the step: calendar, news, health, rank
+        return m;
+    }
+    return m;  // the others show something and change nothing
+}
+
+// The casino's own bookkeeping: cash and chips move only as the action says.
+void casinoClick(const Action& action, const Casino& b, const Casino& a, const WindowView& kazino, const Shown& shown,
+                 Faults& f) {
+    std::int64_t chips = b.vsegofishek;
+    std::int64_t cash = b.deneg;
+    const std::string& c = action.control;
+    if (c.size() == 8 && c.starts_with("Command")) {
+        const casino::Package& p = casino::kPackages.at(static_cast<std::size_t>(c[7] - '1'));
+        if (b.deneg >= p.price) {
+            cash -= p.price;
+            chips += p.size;
+        }
+    } else if (c.starts_with("cmds")) {
+        if (a.stavki == b.stavki + 1) chips -= 10;
+    } else if (c == "cmdgo" && b.stavki >= 1) {
+        constexpr std::array<int, 6> kPrizes = {110, 80, 70, 70, 75, 80};
+        const bool won = shown.hasTitle("Выигрыш");
+        SOAK_EXPECT(f, won == (b.pole[static_cast<std::size_t>(a.chislo)] == -1),
+                 "the wheel stopped on " + std::to_string(a.chislo) + (won ? ", not marked, and paid" : ", marked, and did not pay"));
+        if (won) chips += kPrizes[static_cast<std::size_t>(b.stavki - 1)];
+    } else if (c == "cmdgoloh" && !shown.hasTitle("Нет")) {
+        // The reels as shown: which face is visible on each.
+        std::string reels;
+        for (int reel = 1; reel <= 3; ++reel)
+            for (const auto& [picture, face] : {std::pair{"picul", 'S'}, {"picnorm", 'N'}, {"picbad", 'B'}})
+                if (kazino.controls.at(static_cast<std::size_t>(forms::byName("kazino")->indexOf(picture + std::to_string(reel)))).visible)
+                    reels += face;
+        constexpr std::array<std::pair<const char*, int>, 4> kPays = {{{"SSS", 35}, {"NNN", 20}, {"BBB", 5}, {"SNB", 60}}};
+        int paid = 0;
+        for (const auto& [combination, pay] : kPays)
+            if (reels == combination) paid = pay;
+        SOAK_EXPECT(f, reels.size() == 3, "the reels show " + reels);
+        SOAK_EXPECT(f, (paid > 0) == shown.hasTitle("Выигрыш"), "reels " + reels + " and the win message disagree");
+        chips += paid - 5;
+    }
+    SOAK_EXPECT(f, a.vsegofishek == chips && a.deneg == cash,
+             action.describe() + ": casino cash " + std::to_string(a.deneg) + " and chips " + std::to_string(a.vsegofishek) +
+                 ", expected " + std::to_string(cash) + " and " + std::to_string(chips));
+}
+
+}  // namespace
+
+std::string Action::describe() const {
+    switch (kind) {
+    case Kind::Click: return "click " + (window == kMainWindow ? control : window + "." + control);
+    case Kind::Hover: return "hover " + control;
+    case Kind::CloseBox: return "close " + window;
+    case Kind::DamageFile: return "damage " + control;
+    }
+    return {};
+}
+
+bool Shown::hasTitle(std::string_view title) const {
+    return std::any_of(messages.begin(), messages.end(), [&](const auto& m) { return m.first == title; });
+}
+
+bool Shown::hasText(std::string_view text) const {
+    return std::any_of(messages.begin(), messages.end(), [&](const auto& m) { return m.second == text; });
+}
+
+const std::string* Shown::answerTo(std::string_view prompt) const {
+    for (const auto& [asked, answer] : inputs)
+        if (asked == prompt) return &answer;
+    return nullptr;
+}
+
+void Ledger::newGame(const Observation& now) {
+    ageLessYear_ = now.state.vozrast - now.state.god;
+    seasonStart_.reset();
+    visitStart_.reset();
+}
+
+void Ledger::programStarted(const Observation& now, Faults& faults) {
+    checkFreshGame(now, faults);
+    newGame(now);
+}
+
+// An action whose result did not fit is undone whole: the game and its
+// windows are as they were before it, or, when it ended a season step or a
+// casino visit, as they were before that step or visit began.
+void Ledger::undone(const Action& action, const Observation& before, const Observation& after, Faults& f) {
+    const Observation* start = &before;
+    if (closesSeasonResults(action, before, after) && seasonStart_) start = &*seasonStart_;
+    if (inVisit(before) && !inVisit(after) && visitStart_) start = &*visitStart_;
+    SOAK_EXPECT(f, after.state == start->state, action.describe() + " was undone, but the game's values changed");
+    SOAK_EXPECT(f, after.windows == start->windows, action.describe() + " was undone, but the windows changed");
+}
+
+// A save leaves the game alone and remembers it; a load brings back exactly
+// what was saved to the file, or is refused for a file that holds no game.
+void Ledger::checkSaveLoad(const Action& action, const Observation& before, const Observation& after,
+                           const Shown& shown, Faults& f) {
+    const bool saving = action.control == "cmdsave";
+    const std::string* answer = shown.answerTo(saving ? "Куда?" : "Откуда?");
+    if (!answer) {
+        SOAK_EXPECT(f, after.state == before.state, action.describe() + " changed the game without asking for a file");
+        return;
+    }
+    const std::string path = *answer + ".kpx";
+    if (saving) {
+        SOAK_EXPECT(f, after.state == before.state, "saving changed the game");
+        if (!shown.hasTitle("Не сохранено")) saved_[path] = before.state;
+        return;
+    }
+    const auto file = saved_.find(path);
+    if (shown.hasTitle("Не загружено")) {
+        SOAK_EXPECT(f, file == saved_.end(), "the game saved to " + path + " was refused");
+        SOAK_EXPECT(f, after.state == before.state && after.windows == before.windows, "a refused load changed the game");
+        return;
+    }
+    gameReplaced_ = true;
+    SOAK_EXPECT(f, file != saved_.end(), "loaded " + path + ", where no game was saved");
+    if (file == saved_.end()) return;
+    for (const StateField& field : savedFields())
+        SOAK_EXPECT(f, fieldText(field, after.state) == fieldText(field, file->second),
+                 "loading " + path + " gave " + field.name + " " + fieldText(field, after.state) + ", saved " +
+                     fieldText(field, file->second));
+    for (std::size_t i = 0; i < after.state.businesses.size(); ++i)
+        SOAK_EXPECT(f, after.state.businesses[i].owned == file->second.businesses[i].owned, "loading changed who owns what");
+    for (std::size_t i = 0; i < after.state.property.size(); ++i)
+        SOAK_EXPECT(f, after.state.property[i].owned == file->second.property[i].owned, "loading changed who owns what");
+    for (std::size_t i = 0; i < after.state.staff.size(); ++i)
+        SOAK_EXPECT(f, after.state.staff[i].hired == file->second.staff[i].hired, "loading changed who is hired");
+}
+
+void Ledger::checkDrift(const Action& action, const Observation& before, const Observation& after, Faults& f) {
+    const Drift was = driftOf(before.state, before.phase != Phase::MidSeason);
+    const Drift is = driftOf(after.state, after.phase != Phase::MidSeason);
+    SOAK_EXPECT(f, is.rashod == was.rashod || (addsToExpenses(action) && std::abs(is.rashod - was.rashod) == 1),
+             action.describe() + ": rashod drifted from its parts by " + std::to_string(is.rashod - was.rashod));
+    SOAK_EXPECT(f, is.dohod == was.dohod || (sellsAStake(action) && std::abs(is.dohod - was.dohod) == 1),
+             action.describe() + ": dohod drifted from its parts by " + std::to_string(is.dohod - was.dohod));
+}
+
+void Ledger::check(const Action& action, const Observation& before, const Observation& after, const Shown& shown,
+                   Faults& f) {
+    if (action.kind == Action::Kind::DamageFile) return;
+    if (shown.hasTitle("Слишком много")) {
+        undone(action, before, after, f);
+        return;
+    }
+    if (!before.has("et") && after.has("et")) seasonStart_ = before;
+    if (!inVisit(before) && inVisit(after)) visitStart_ = before;
+
+    // Endings come with their message, or from the player's own "Выход".
+    if (after.phase == Phase::Over) {
+        if (before.phase != Phase::Over)
+            SOAK_EXPECT(f, action.is(kMainWindow, "cmdexit") || shown.hasTitle("Смерть") || shown.hasTitle("Конец игры") ||
+                         shown.hasTitle("Шлите"),
+                     action.describe() + " ended the game without a word");
+        return;
+    }
+    if (before.phase == Phase::Over || action.is(kMainWindow, "cmdnew")) {
+        checkFreshGame(after, f);
+        SOAK_EXPECT(f, after.state.imya == before.state.imya && after.state.nachvozrast == before.state.nachvozrast &&
+                     after.state.novaya,
+                 "a new game lost the player's name or first age");
+        newGame(after);
+        return;
+    }
+    gameReplaced_ = false;
+    if (isMainClick(action) && (action.control == "cmdsave" || action.control == "cmdload"))
+        checkSaveLoad(action, before, after, shown, f);
+    if (gameReplaced_) {
+        newGame(after);
+        return;
+    }
+
+    // A refusal shows its one message and changes nothing, not even the status panel.
+    constexpr std::array<std::string_view, 11> kRefusals = {"Нет денег", "Уже есть", "Нельзя", "Нет рабочих", "Зачем?",
+                                                            "Нет рботников", "Недадим", "Банкрот", "У вас уже есть",
+                                                            "У вас их нет", "Ждёмс"};
+    if (isMainClick(action) && shown.messages.size() == 1 &&
+        std::find(kRefusals.begin(), kRefusals.end(), shown.messages[0].first) != kRefusals.end())
+        SOAK_EXPECT(f, after.state == before.state && after.windows == before.windows,
+                 action.describe() + " was refused but changed something");
+
+    checkDrift(action, before, after, f);
+    SOAK_EXPECT(f, after.state.vozrast - after.state.god == ageLessYear_, "age and year no longer move together");
+
+    const GameState& b = before.state;
+    const GameState& a = after.state;
+    GameState expected = b;
+    Money money = moneyOf(b);
+    if (inVisit(before) && !inVisit(after)) {
+        // The visit is over: the cash comes back from the main window's cash box.
+        const WindowView* kazino = before.window("kazino");
+        money.cash = action.is("kazino", "cmdexit") ? kazino->casino->deneg + std::int64_t{kazino->casino->vsegofishek} * 2500
+                                                    : cashBox(before);
+        expected.nalichnie = a.nalichnie;
+        expected.sostoyanie = a.sostoyanie;
+    } else if (isMainClick(action)) {
+        money = mainClick(action, b, a, shown, expected, f);
+    } else if (closesSeasonResults(action, before, after)) {
+        // After the news: the market moves, new prices, the loan grows by 5%.
+        money.loan = b.kredit + halfEven(std::int64_t{b.kredit} * 5, 100);
+        expected = a;
+    }
+    const Money got = moneyOf(a);
+    SOAK_EXPECT(f, got == money, action.describe() + ": " + show(got) + ", expected " + show(money));
+    SOAK_EXPECT(f, a == expected, action.describe() + " changed values it has no business with");
+
+    // The casino: a visit opens with the cash box's money and no chips.
+    const WindowView* was = before.window("kazino");
+    const WindowView* is = after.window("kazino");
+    if (!was && is && is->casino) {
+        const std::int64_t fee = action.is("payvhod", "cmdpay") ? 500 : 0;
+        SOAK_EXPECT(f, is->casino->deneg == cashBox(before) - fee && is->casino->vsegofishek == 0,
+                 "the casino opened with " + std::to_string(is->casino->deneg) + " and " +
+                     std::to_string(is->casino->vsegofishek) + " chips");
+    }
+    if (was && is && was->casino && is->casino && action.window == "kazino")
+        casinoClick(action, *was->casino, *is->casino, *is, shown, f);
+}
+
+}  // namespace delovar::soak
