@@ -29,14 +29,14 @@ constexpr Limits widthOf() {
 // values may be negative, health falls below -5 after beatings.
 const std::unordered_map<std::string, Limits>& narrowerRanges() {
     static const auto ranges = [] {
-        constexpr std::int64_t short16 = std::numeric_limits<std::int16_t>::max();
-        constexpr std::int64_t long32 = std::numeric_limits<std::int32_t>::max();
+        constexpr std::int64_t max16 = std::numeric_limits<std::int16_t>::max();
+        constexpr std::int64_t max32 = std::numeric_limits<std::int32_t>::max();
         std::unordered_map<std::string, Limits> r = {
-            {"vozrast", {14, short16}},  // nobody starts younger
-            {"srokkredita", {0, 9}},     // the tenth year end with a loan ends the game
+            {"vozrast", {14, max16}},  // nobody starts younger
+            {"srokkredita", {0, 9}},   // the tenth year end with a loan ends the game
             {"rabocii", {0, kMaxWorkers}},
             {"kolzarplat", {0, kMaxWorkers}},
-            {"god", {1999, short16}},
+            {"god", {1999, max16}},
             {"nomersezona", {1, 4}},
             {"pogoda", {0, 150}},
             {"zdorovie", {std::numeric_limits<std::int16_t>::min(), 5}},
@@ -44,21 +44,23 @@ const std::unordered_map<std::string, Limits>& narrowerRanges() {
             {"polojenie", {0, 5}},
             {"pereriv", {0, 4}},
             {"sluchai", {0, 30}},
+            {"zarplatarabochego(51)", {0, max16}},
         };
         // Prices, wages, upkeep and business income all come from the price list.
-        const Limits money{0, long32};
+        const Limits money{0, max32};
+        const Limits mark{0, 1};
         for (const char* name : {"cenarabochego", "cenavrach", "cenaadvokat", "cenaohrana", "zarplatavrach",
                                  "zarplataadvokat", "zarplataohrana"})
             r[name] = money;
-        r["zarplatarabochego(51)"] = {0, short16};
-        const Limits mark{0, 1};
         for (std::string_view key : kStaffKeys) r[std::string(key) + ".mark"] = mark;
-        for (std::string_view key : kBusinessKeys)
-            for (const char* field : {".mark", ".price", ".paid", ".upkeep", ".income"})
-                r[std::string(key) + field] = std::string_view(field) == ".mark" ? mark : money;
-        for (std::string_view key : kPropertyKeys)
-            for (const char* field : {".mark", ".price", ".paid", ".upkeep"})
-                r[std::string(key) + field] = std::string_view(field) == ".mark" ? mark : money;
+        for (std::string_view key : kBusinessKeys) {
+            r[std::string(key) + ".mark"] = mark;
+            for (const char* field : {".price", ".paid", ".upkeep", ".income"}) r[std::string(key) + field] = money;
+        }
+        for (std::string_view key : kPropertyKeys) {
+            r[std::string(key) + ".mark"] = mark;
+            for (const char* field : {".price", ".paid", ".upkeep"}) r[std::string(key) + field] = money;
+        }
         for (std::string_view key : kCompanyKeys) {
             r[std::string(key) + ".trouble"] = {0, 5};
             r[std::string(key) + ".percent"] = {0, 100};
@@ -103,8 +105,8 @@ struct LineReader {
         const std::string_view text = trimBlanks(line);
         std::int64_t n = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-        const bool whole = !text.empty() && end == text.data() + text.size();
-        if (!whole || (error != std::errc() && error != std::errc::result_out_of_range)) return "здесь должно быть целое число";
+        // Digits past 64 bits still make a number, one too wide for its line.
+        if (text.empty() || end != text.data() + text.size()) return "здесь должно быть целое число";
         const Limits limits = limitsOf(field, widthOf<T>());
         if (error == std::errc::result_out_of_range || n < limits.min || n > limits.max)
             return "число вне пределов от " + std::to_string(limits.min) + " до " + std::to_string(limits.max);
