@@ -6,7 +6,6 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,38 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "core/front_end.h"
 #include "core/game.h"
-#include "game/rules.h"
+#include "game_fixture.h"
+#include "replay/script.h"
 #include "replay/values.h"
 
 namespace delovar {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Message {
-    std::string title;
-    std::string text;
-};
-
-class FakeFrontEnd : public FrontEnd {
-public:
-    std::deque<std::string> answers;
-    std::vector<Message> messages;
-
-    void message(std::string_view title, std::string_view text) override {
-        messages.push_back({std::string(title), std::string(text)});
-    }
-    std::string input(std::string_view, std::string_view, std::string_view) override {
-        std::string answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void windowOpened(const WindowModel&) override {}
-    void windowClosed(const WindowModel&) override {}
-    void programEnded() override {}
-};
+using Lines = std::vector<std::string>;
 
 std::string contentOf(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -56,52 +33,53 @@ std::string contentOf(const fs::path& path) {
 
 void write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
+// A message box as the transcript shows it.
+std::string message(std::string_view title, std::string_view text) {
+    return "message " + replay::quote(title) + " " + replay::quote(text);
+}
+
 class SaveLoad : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = ::testing::TempDir() + "delovar-saves-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        frontEnd_.answers = {"Иван", "30"};
-        game_.startProgram();
+        play_.start();
     }
     void TearDown() override { fs::remove_all(folder_); }
 
     fs::path file(const std::string& name) const { return folder_ / name; }
 
-    void save(const std::string& name) { click("cmdsave", name); }
-    void load(const std::string& name) { click("cmdload", name); }
-    void click(std::string_view control, const std::string& name) {
-        frontEnd_.answers.push_back((folder_ / name).string());
-        ASSERT_EQ(game_.click(kMainWindow, control), Reach::Taken);
+    // What the player is shown after the input box, which gets the name
+    // inside the test's folder.
+    Lines save(const std::string& name) { return click("cmdsave", name); }
+    Lines load(const std::string& name) { return click("cmdload", name); }
+    Lines click(const char* control, const std::string& name) {
+        play_.answer((folder_ / name).string());
+        play_.lines.clear();
+        EXPECT_EQ(play_.game.click(kMainWindow, control), Reach::Taken);
+        EXPECT_FALSE(play_.lines.empty()) << "the input box";
+        return Lines(play_.lines.begin() + 1, play_.lines.end());
     }
     // A new game on a new main window: new prices, nothing owned.
-    void restart() {
-        game_.restart();
-        ASSERT_NE(state().businesses[Bar].price, 0);
-    }
+    void restart() { play_.game.restart(); }
 
-    GameState& state() { return game_.state(); }
-    WindowModel& window() { return game_.main(); }
-    std::vector<std::string> dump() const { return replay::dumpLines(game_); }
-    std::vector<Message>& messages() { return frontEnd_.messages; }
+    GameState& state() { return play_.state(); }
+    WindowModel& window() { return play_.main(); }
+    Lines dump() const { return replay::dumpLines(play_.game); }
 
     fs::path folder_;
-    FakeFrontEnd frontEnd_;
-    SeededRandom random_{7};
-    Game game_{frontEnd_, random_, makeRules()};
+    testing::GameFixture play_;
 };
 
 TEST_F(SaveLoad, AGameSavedAtItsStartComesBackIntoANewGame) {
     const std::vector<std::string> saved = dump();
     const std::vector<ControlState> shown = window().controls();
-    save("начало");
-    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(save("начало"), Lines{});
 
     restart();
     ASSERT_NE(window().controls(), shown) << "the new game's prices differ";
-    load("начало");
-    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(load("начало"), Lines{});
     // Everything but the restart flag of the run.
     std::vector<std::string> loaded = dump();
     ASSERT_EQ(loaded.size(), saved.size());
@@ -162,7 +140,7 @@ TEST_F(SaveLoad, OwnershipIsRebuiltFromTheMarks) {
 }
 
 TEST_F(SaveLoad, WhatTheRunningGameOwnedAndTheFileDoesNotIsGone) {
-    save("пусто");
+    ASSERT_EQ(save("пусто"), Lines{});
     for (Business& b : state().businesses) b = {true, 1, b.price, 1000, 60, 80};
     for (Property& p : state().property) p = {true, 1, p.price, 1000, 100};
     for (Staff& member : state().staff) member = {true, 1, 500};
@@ -172,8 +150,7 @@ TEST_F(SaveLoad, WhatTheRunningGameOwnedAndTheFileDoesNotIsGone) {
         if (control.kind == ControlKind::CheckBox) window()[control.name].value = 1;
     for (const char* button : {"cmdup", "cmdhospital", "cmdzdorovie"}) window()[button].visible = true;
 
-    load("пусто");
-    ASSERT_TRUE(messages().empty());
+    ASSERT_EQ(load("пусто"), Lines{});
     for (const Business& b : state().businesses) EXPECT_FALSE(b.owned);
     for (const Property& p : state().property) EXPECT_FALSE(p.owned);
     for (const Staff& member : state().staff) EXPECT_FALSE(member.hired);
@@ -204,24 +181,20 @@ TEST_F(SaveLoad, WorkerWagesAreSpreadAgainFromTheExpenses) {
 TEST_F(SaveLoad, NamesComeBackWhole) {
     for (const char* name : {"Иван, Петров", "\"Иван\"", "  Иван", "Иван  ", ",", "", "диск:\\имя"}) {
         state().imya = name;
-        save("имя");
+        ASSERT_EQ(save("имя"), Lines{});
         state().imya = "другое";
-        load("имя");
+        ASSERT_EQ(load("имя"), Lines{});
         EXPECT_EQ(state().imya, name);
         EXPECT_EQ(window()["txtname"].text, name);
     }
-    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(SaveLoad, ANameThatCannotBeWrittenSavesNothing) {
     state().imya = "Иван\nПетров";
     const GameState before = state();
-    save("имя");
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].title, "Не сохранено");
-    EXPECT_EQ(messages()[0].text,
-              "Игру нельзя записать в файл: строка 1 — в тексте есть перевод строки или знаки, которых нет в "
-              "кодировке Windows-1251");
+    EXPECT_EQ(save("имя"), Lines{message("Не сохранено",
+                                         "Игру нельзя записать в файл: строка 1 — в тексте есть перевод строки "
+                                         "или знаки, которых нет в кодировке Windows-1251")});
     EXPECT_FALSE(fs::exists(file("имя.kpx")));
     EXPECT_EQ(state(), before);
 }
@@ -267,13 +240,9 @@ TEST_F(SaveLoad, DamagedFilesLeaveTheGameUnchanged) {
     for (const auto& c : cases) {
         const fs::path path = file(std::string(c.name) + ".kpx");
         if (c.bytes) write(path, *c.bytes);
-        messages().clear();
-        load(c.name);
-        ASSERT_EQ(messages().size(), 1u) << c.name;
-        EXPECT_EQ(messages()[0].title, "Не загружено");
         std::string text = c.text;
         text.replace(text.find("FILE"), 4, path.string());
-        EXPECT_EQ(messages()[0].text, text);
+        EXPECT_EQ(load(c.name), Lines{message("Не загружено", text)});
         EXPECT_EQ(state(), before) << c.name;
         EXPECT_EQ(window().controls(), shown.controls()) << c.name;
     }
@@ -301,13 +270,12 @@ TEST_F(SaveLoad, ASaveThatFailsLeavesTheOldFile) {
     const rlimit small{100, limit.rlim_max};
     const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    save("игра");
+    const Lines shownToThePlayer = save("игра");
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::signal(SIGXFSZ, oldHandler);
 
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].title, "Не сохранено");
-    EXPECT_EQ(messages()[0].text, "Не удалось записать файл «" + file("игра.kpx").string() + "»: файл слишком велик");
+    EXPECT_EQ(shownToThePlayer, Lines{message("Не сохранено", "Не удалось записать файл «" +
+                                                                  file("игра.kpx").string() + "»: файл слишком велик")});
     EXPECT_EQ(contentOf(file("игра.kpx")), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1) << "no temporary left";
     EXPECT_EQ(state(), before);
