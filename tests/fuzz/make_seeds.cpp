@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "persist/saved_game_text.h"
-#include "tests/fuzz/started_game.h"
+#include "tests/unit/game_fixture.h"
 
 using namespace delovar;
 
@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_seeds FOLDER\n";
         return 2;
     }
-    StartedGame started;
-    const GameState start = started.game.state();
+    testing::GameFixture started;
+    started.start();
+    const GameState start = started.state();
     const std::pair<const char*, GameState> seeds[] = {
         {"start", start},
         {"assets", withAssets(start)},

@@ -13,7 +13,7 @@
 #include "finance/exchange.h"
 #include "persist/loaded_game.h"
 #include "persist/save_load.h"
-#include "tests/fuzz/started_game.h"
+#include "tests/unit/game_fixture.h"
 
 using namespace delovar;
 
@@ -26,8 +26,11 @@ void require(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static StartedGame fixture;
-    static const GameState fresh = fixture.game.state();
+    static testing::GameFixture fixture;
+    static const GameState fresh = [] {
+        fixture.start();
+        return fixture.state();
+    }();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     const auto loaded = loadedGame(bytes, fresh);
