@@ -15,14 +15,14 @@
 
 #include "core/game.h"
 #include "game_fixture.h"
-#include "replay/script.h"
 #include "replay/values.h"
 
 namespace delovar {
 namespace {
 
 namespace fs = std::filesystem;
-using Lines = std::vector<std::string>;
+using testing::Lines;
+using testing::message;
 
 std::string contentOf(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -32,11 +32,6 @@ std::string contentOf(const fs::path& path) {
 }
 
 void write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-// A message box as the transcript shows it.
-std::string message(std::string_view title, std::string_view text) {
-    return "message " + replay::quote(title) + " " + replay::quote(text);
-}
 
 class SaveLoad : public ::testing::Test {
 protected:
@@ -56,10 +51,9 @@ protected:
     Lines load(const std::string& name) { return click("cmdload", name); }
     Lines click(const char* control, const std::string& name) {
         play_.answer((folder_ / name).string());
-        play_.lines.clear();
-        EXPECT_EQ(play_.game.click(kMainWindow, control), Reach::Taken);
-        EXPECT_FALSE(play_.lines.empty()) << "the input box";
-        return Lines(play_.lines.begin() + 1, play_.lines.end());
+        const Lines lines = play_.click(control);
+        EXPECT_FALSE(lines.empty()) << "the input box";
+        return lines.empty() ? lines : Lines(lines.begin() + 1, lines.end());
     }
     // A new game on a new main window: new prices, nothing owned.
     void restart() { play_.game.restart(); }
