@@ -8,7 +8,6 @@
 #include "season/season_step.h"
 #include "health/health_rules.h"
 #include "persist/persist_rules.h"
-#include "season/season_step.h"
 #include "ui/forms/forms.h"
 
 namespace delovar {
