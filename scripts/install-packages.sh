@@ -7,6 +7,7 @@ packages=(
   cmake g++ make
   qt6-base-dev libgl-dev          # the windows
   libgtest-dev libgmock-dev       # unit tests
+  libbenchmark-dev                # benchmarks
   fonts-dejavu-core               # Cyrillic text when rendering without a desktop
   fonts-dejavu-extra              # its condensed face, which the windows use
 )

@@ -2,13 +2,47 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <map>
+#include <string>
 
 #include "ui/qt/pictures/picture.h"
 
 namespace delovar::qt {
+namespace {
+
+// Draws an icon at a size only when something asks for that size, and keeps
+// it: drawing every size up front took a sixth of the game's start-up.
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(std::string drawing) : drawing_(std::move(drawing)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        QPixmap& drawn = drawn_[side];
+        if (drawn.isNull()) drawn = QPixmap::fromImage(iconImage(side, drawing_));
+        return drawn;
+    }
+    // What a title bar and a task bar show; a window system that is told
+    // these sizes draws only these (the desktop's large icon is a file).
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    }
+    QIconEngine* clone() const override { return new DrawnIconEngine(drawing_); }
+    QString key() const override { return QStringLiteral("delovar-drawn"); }
+
+private:
+    std::string drawing_;
+    std::map<int, QPixmap> drawn_;  // by side in pixels
+};
+
+}  // namespace
 
 QImage iconImage(int size, std::string_view drawing) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -19,13 +53,8 @@ QImage iconImage(int size, std::string_view drawing) {
 }
 
 QIcon drawnIcon(std::string_view drawing) {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QImage image = iconImage(size, drawing);
-        if (image.isNull()) return {};
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
+    if (!hasPicture(drawing)) return {};
+    return QIcon(new DrawnIconEngine(std::string(drawing)));
 }
 
 void applyLooks(QApplication& app) {

@@ -37,6 +37,12 @@ constexpr std::array<Drawing, 18> kDrawings = {{
 
 }  // namespace
 
+bool hasPicture(std::string_view name) {
+    for (const Drawing& d : kDrawings)
+        if (d.name == name) return true;
+    return false;
+}
+
 bool paintPicture(QPainter& painter, std::string_view name, const QRectF& area) {
     for (const Drawing& d : kDrawings) {
         if (d.name != name) continue;

@@ -10,5 +10,7 @@ namespace delovar::qt {
 
 // Paints the named drawing to fill `area`. False for a name with no drawing.
 bool paintPicture(QPainter& painter, std::string_view name, const QRectF& area);
+// Whether the game has a drawing of this name.
+bool hasPicture(std::string_view name);
 
 }  // namespace delovar::qt

@@ -1,0 +1,107 @@
+// How long the game takes from the start of its process to its main window
+// painted, and how much memory it has taken by then, against a bare Qt
+// program that shows an empty window of the same size.
+//
+//   delovar-startup-bench GAME BARE [RUNS]
+//
+// GAME and BARE are the two programs built with the start-up probe; each is
+// started RUNS times (21 by default), in turns, with this environment (set
+// QT_QPA_PLATFORM to offscreen, or run under xvfb-run). Prints the medians
+// and the two ratios.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Start {
+    double milliseconds;  // from spawning the process to its main window painted
+    long peakKilobytes;   // VmHWM at that moment
+};
+
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+Start startOnce(const std::string& program) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+
+    const long long spawned = monotonicNanoseconds();
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (error != 0) throw std::runtime_error("cannot start " + program);
+
+    std::string output;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+
+    long long shown = 0;
+    long peak = 0;
+    if (std::sscanf(output.c_str(), "shown %lld %ld", &shown, &peak) != 2 || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        throw std::runtime_error(program + " did not show its window: " + output);
+    return {static_cast<double>(shown - spawned) / 1e6, peak};
+}
+
+template <typename T>
+T median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: delovar-startup-bench GAME BARE [RUNS]\n";
+        return 2;
+    }
+    const std::string programs[2] = {argv[1], argv[2]};
+    const int runs = argc > 3 ? std::max(1, std::stoi(argv[3])) : 21;
+    try {
+        for (const std::string& program : programs) startOnce(program);  // warm the file cache
+        std::vector<double> times[2];
+        std::vector<long> peaks[2];
+        for (int run = 0; run < runs; ++run)
+            for (int i = 0; i < 2; ++i) {
+                const Start s = startOnce(programs[i]);
+                times[i].push_back(s.milliseconds);
+                peaks[i].push_back(s.peakKilobytes);
+            }
+        const double time[2] = {median(times[0]), median(times[1])};
+        const long peak[2] = {median(peaks[0]), median(peaks[1])};
+        std::printf("median of %d starts, process start to main window painted:\n", runs);
+        std::printf("  game        %8.1f ms  peak %7ld kB\n", time[0], peak[0]);
+        std::printf("  bare window %8.1f ms  peak %7ld kB\n", time[1], peak[1]);
+        std::printf("  ratio       %8.2f     peak %7.2f\n", time[0] / time[1],
+                    static_cast<double>(peak[0]) / static_cast<double>(peak[1]));
+    } catch (const std::exception& fault) {
+        std::cerr << fault.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
