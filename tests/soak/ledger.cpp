@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/state_fields.h"
-#include "ui/forms/forms.h"
 
 namespace delovar::soak {
 namespace {
@@ -25,10 +24,8 @@ std::string show(const Money& m) {
            ", real estate " + std::to_string(m.realEstate);
 }
 
-std::int64_t cashBox(const Observation& o) {
-    return std::atoll(o.windows.front().controls.at(static_cast<std::size_t>(
-        forms::byName(kMainWindow)->indexOf("txtnalichnie"))).text.c_str());
-}
+// The main window's cash box, through which money enters and leaves the casino.
+std::int64_t cashBox(const Observation& o) { return std::atoll(o.windows.front()["txtnalichnie"].text.c_str()); }
 
 template <std::size_t N>
 std::optional<std::size_t> keyOf(const std::array<std::string_view, N>& keys, std::string_view control,
@@ -236,7 +233,7 @@ void casinoClick(const Action& action, const Casino& b, const Casino& a, const W
         std::string reels;
         for (int reel = 1; reel <= 3; ++reel)
             for (const auto& [picture, face] : {std::pair{"picul", 'S'}, {"picnorm", 'N'}, {"picbad", 'B'}})
-                if (kazino.controls.at(static_cast<std::size_t>(forms::byName("kazino")->indexOf(picture + std::to_string(reel)))).visible)
+                if (kazino[picture + std::to_string(reel)].visible)
                     reels += face;
         constexpr std::array<std::pair<const char*, int>, 4> kPays = {{{"SSS", 35}, {"NNN", 20}, {"BBB", 5}, {"SNB", 60}}};
         int paid = 0;
