@@ -1,19 +1,11 @@
 #include "finance/exchange.h"
 
-#include <array>
 #include <string>
 
 #include "core/game.h"
 #include "core/numbers.h"
 
 namespace delovar {
-namespace {
-
-// The grid's boxes carry the company's stem: CocaCola's row is "mara".
-constexpr std::array<const char*, 10> kStems = {"microsoft", "ibm", "mara", "oil", "microsystem",
-                                                "creative", "ntt", "gramada", "misumi", "kodak"};
-
-}  // namespace
 
 void recomputeCompany(Company& c) {
     // value / 100 / 100 × percent, each step in floating point.
@@ -25,10 +17,10 @@ void recomputeCompany(Company& c) {
 
 void poroverkabirza(Game& game) {
     WindowModel& w = game.main();
-    for (std::size_t i = 0; i < kStems.size(); ++i) {
+    for (std::size_t i = 0; i < kCompanyBoxStems.size(); ++i) {
         Company& c = game.state().companies[i];
         recomputeCompany(c);
-        const std::string stem = kStems[i];
+        const std::string stem(kCompanyBoxStems[i]);
         w["txtdahod" + stem].text = decimal(c.income);
         w["txtstoimost" + stem].text = decimal(c.value);
         w["txtstoimostakcii" + stem].text = decimal(c.buyprice);

@@ -7,6 +7,7 @@
 #include "finance/finance_rules.h"
 #include "season/season_step.h"
 #include "health/health_rules.h"
+#include "persist/persist_rules.h"
 #include "ui/forms/forms.h"
 
 namespace delovar {
@@ -42,6 +43,7 @@ Rules makeRules() {
     installSeasonRules(rules);
     installHealthRules(rules);
     installCasinoRules(rules);
+    installPersistRules(rules);
     return rules;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 // Playing through the Qt windows: the questions at the start, the hint
 // line, check boxes that show the game, the secondary windows, game over
 // and the restarts.
@@ -244,6 +245,39 @@ private slots:
         QVERIFY(!s.window("about"));
         s.click(kMainWindow, "vmdhelp2");
         QVERIFY(s.window("help2"));
+    }
+
+    // A whole life in the windows: seasons go by with a business running,
+    // old age ends the game, and "Начать сначала" starts the next one.
+    void aLifePlayedToItsEndAndANewGame() {
+        Session s({QStringLiteral("Иван"), QStringLiteral("59")});
+        s.click(kMainWindow, "cmdraboci");
+        s.click(kMainWindow, "cmdbar");
+        QVERIFY(s.control<QCheckBox>(kMainWindow, "chkbar")->isChecked());
+        int seasons = 0;
+        while (s.main() && seasons < 400) {
+            s.click(kMainWindow, "cmdendturn");
+            if (s.window("et")) s.click("et", "cmdok");
+            Session::settle();
+            ++seasons;
+        }
+        QVERIFY2(!s.main(), "the player outlived 400 seasons");
+        FormWindow* over = s.window("gameover");
+        QVERIFY(over && over->isVisible());
+        const auto died = std::find_if(s.boxes.seen.begin(), s.boxes.seen.end(), [](const SeenBox& box) {
+            return box.title == QStringLiteral("Смерть");
+        });
+        QVERIFY(died != s.boxes.seen.end());
+        QVERIFY(s.game.state().vozrast > 59);
+
+        s.click("gameover", "cmdnew");
+        Session::settle();
+        QVERIFY(!s.window("gameover"));
+        QVERIFY(s.main() && s.main()->isVisible());
+        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtbirzday")->text(), QStringLiteral("59"));
+        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtnalichnie")->text(), QStringLiteral("100000"));
+        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtvremia")->text(), QStringLiteral("Весна    1999"));
+        QVERIFY(!s.control<QCheckBox>(kMainWindow, "chkbar")->isChecked());
     }
 
     // The season's end waits for its results window, then goes on.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/game_state.h"
 #include "ui/forms/forms.h"
 
 namespace delovar::forms {
@@ -165,24 +166,25 @@ void exchange(Controls& c) {
     label(c, "Label1",
           "Компания             | доход в сезон  |   состояние компании   |        купля       |       продажа   |  %акций",
           {360, 240, 7455, 255}, "frmbirza");
-    struct Row { const char* key; const char* caption; const char* stem; const char* hintWord; };
+    // In company order: the buy button's caption and the word its hints use.
+    struct Row { const char* caption; const char* hintWord; };
     const std::array<Row, 10> rows = {{
-        {"microsoft", "Microsoft", "microsoft", "Microsoft"},
-        {"ibm", "IBM", "ibm", "IBM"},
-        {"mechta", "CocaCola", "mara", "Мечта"},
-        {"oil", "RussianOIL", "oil", "RussianOIL"},
-        {"microsystem", "Microsystem", "microsystem", "Microsystem"},
-        {"creative", "Creative", "creative", "Creative"},
-        {"ntt", "NTT", "ntt", "NTT"},
-        {"gramada", "Gramada", "gramada", "Gramada"},
-        {"misumi", "Mitsumi", "misumi", "Misumi"},
-        {"kodak", "Kodak", "kodak", "Kodak"},
+        {"Microsoft", "Microsoft"},
+        {"IBM", "IBM"},
+        {"CocaCola", "Мечта"},
+        {"RussianOIL", "RussianOIL"},
+        {"Microsystem", "Microsystem"},
+        {"Creative", "Creative"},
+        {"NTT", "NTT"},
+        {"Gramada", "Gramada"},
+        {"Mitsumi", "Misumi"},
+        {"Kodak", "Kodak"},
     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         const int top = 480 + 360 * static_cast<int>(i);
-        const std::string key = r.key;
-        const std::string stem = r.stem;
+        const std::string key(kCompanyKeys[i]);
+        const std::string stem(kCompanyBoxStems[i]);
         button(c, "cmd" + key + "m", "-", {120, top, 255, 255}, "frmbirza",
                std::string("Продать 1 процент акций компании ") + r.hintWord);
         button(c, "cmd" + key + "p", r.caption, {360, top, 1335, 255}, "frmbirza",

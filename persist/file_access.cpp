@@ -1,0 +1,109 @@
+#include "persist/file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace delovar {
+namespace {
+
+// The system's reasons in the player's words; `missing` says what ENOENT means.
+std::string reason(int error, const char* missing) {
+    if (error == ENOENT) return missing;
+    static constexpr std::array<std::pair<int, const char*>, 11> kReasons = {{
+        {ENOTDIR, "в пути есть имя, которое не является папкой"},
+        {EISDIR, "это папка, а не файл"},
+        {EACCES, "нет доступа"},
+        {EPERM, "нет доступа"},
+        {EROFS, "диск только для чтения"},
+        {ENOSPC, "нет места на диске"},
+        {EDQUOT, "исчерпана квота на диске"},
+        {EFBIG, "файл слишком велик"},
+        {ENAMETOOLONG, "слишком длинное имя"},
+        {ELOOP, "слишком много символических ссылок"},
+        {EIO, "ошибка ввода-вывода"},
+    }};
+    for (const auto& [code, text] : kReasons)
+        if (code == error) return text;
+    return "системная ошибка " + std::to_string(error);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// New files get the permissions the user's umask allows, as an ordinary
+// save would; a replaced file keeps its own.
+mode_t permissionsFor(const std::string& path) {
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes) {
+    std::vector<char> temporary(path.begin(), path.end());
+    for (char c : std::string_view(".XXXXXX")) temporary.push_back(c);
+    temporary.push_back('\0');
+
+    const int fd = ::mkstemp(temporary.data());
+    constexpr const char* kNoFolder = "нет такой папки";
+    if (fd < 0) return reason(errno, kNoFolder);
+    const auto fail = [&](int error) -> std::optional<std::string> {
+        ::unlink(temporary.data());
+        return reason(error, kNoFolder);
+    };
+    if (::fchmod(fd, permissionsFor(path)) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(error);
+    }
+    if (::close(fd) != 0) return fail(errno);
+    if (::rename(temporary.data(), path.c_str()) != 0) return fail(errno);
+    return std::nullopt;
+}
+
+std::variant<std::string, ReadFailure> readSmallFile(const std::string& path, std::size_t limit) {
+    // Non-blocking, so that a named pipe given as the name cannot hang the game.
+    constexpr const char* kNoFile = "файл не найден";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return ReadFailure{reason(errno, kNoFile)};
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return ReadFailure{reason(errno, kNoFile)};
+    if (S_ISDIR(info.st_mode)) return ReadFailure{reason(EISDIR, kNoFile)};
+    if (!S_ISREG(info.st_mode)) return ReadFailure{"это не обычный файл"};
+    if (static_cast<std::size_t>(info.st_size) > limit) return ReadFailure{"файл слишком велик для сохранённой игры"};
+
+    std::string bytes;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return ReadFailure{reason(errno, kNoFile)};
+        if (n == 0) return bytes;
+        bytes.append(buffer.data(), static_cast<std::size_t>(n));
+        if (bytes.size() > limit) return ReadFailure{"файл слишком велик для сохранённой игры"};
+    }
+}
+
+}  // namespace delovar
