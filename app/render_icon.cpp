@@ -20,30 +20,34 @@ namespace {
 // size a viewer starts from.
 constexpr int kSvgSide = 256;
 
-bool makeFolder(const QString& folder) {
-    if (QDir().mkpath(folder)) return true;
-    std::fprintf(stderr, "delovar-render-icon: cannot create %s\n", qPrintable(folder));
-    return false;
+// FOLDER/THEMEFOLDER/apps/NAME.SUFFIX, with its folder made; empty when the
+// folder cannot be.
+QString iconFile(const QString& folder, const QString& themeFolder, const QString& name, const QString& suffix) {
+    const QString apps = folder + "/" + themeFolder + "/apps";
+    if (QDir().mkpath(apps)) return apps + "/" + name + "." + suffix;
+    std::fprintf(stderr, "delovar-render-icon: cannot create %s\n", qPrintable(apps));
+    return {};
 }
 
-bool writePng(const QString& folder, const QString& name, int size) {
-    const QString apps = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
-    const QString path = apps + "/" + name + ".png";
-    if (!makeFolder(apps)) return false;
-    if (delovar::qt::iconImage(size).save(path, "PNG")) return true;
+bool cannotWrite(const QString& path) {
     std::fprintf(stderr, "delovar-render-icon: cannot write %s\n", qPrintable(path));
     return false;
 }
 
+bool writePng(const QString& folder, const QString& name, int size) {
+    const QString path = iconFile(folder, QStringLiteral("%1x%1").arg(size), name, "png");
+    if (path.isEmpty()) return false;
+    return delovar::qt::iconImage(size).save(path, "PNG") || cannotWrite(path);
+}
+
 bool writeSvg(const QString& folder, const QString& name) {
-    const QString apps = folder + "/scalable/apps";
-    const QString path = apps + "/" + name + ".svg";
-    if (!makeFolder(apps)) return false;
+    const QString path = iconFile(folder, "scalable", name, "svg");
+    if (path.isEmpty()) return false;
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(QSize(kSvgSide, kSvgSide));
     svg.setViewBox(QRect(0, 0, kSvgSide, kSvgSide));
-    svg.setResolution(96);  // a CSS pixel: the canvas is kSvgSide pixels wide
+    svg.setResolution(96);  // CSS pixels, so the canvas is kSvgSide pixels wide
     svg.setTitle(QStringLiteral("Деловар"));
     svg.setDescription(QStringLiteral("A gold coin and a rising bar chart on a banker's green"));
     // The icon has no text, but every group of the SVG carries the painter's
@@ -57,8 +61,7 @@ bool writeSvg(const QString& folder, const QString& name) {
         const bool drawn = delovar::qt::paintPicture(painter, "icon", QRectF(0, 0, kSvgSide, kSvgSide));
         if (painter.end() && drawn) return true;
     }
-    std::fprintf(stderr, "delovar-render-icon: cannot write %s\n", qPrintable(path));
-    return false;
+    return cannotWrite(path);
 }
 
 }  // namespace
