@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("delovar"));
     QApplication::setApplicationDisplayName(QStringLiteral("Деловар"));
+    QApplication::setDesktopFileName(QStringLiteral(DELOVAR_APP_ID));
     // Windows come and go between games; the program ends only when the game says so.
     QApplication::setQuitOnLastWindowClosed(false);
     delovar::qt::applyLooks(app);

@@ -146,7 +146,10 @@ struct LineWriter {
     std::optional<std::string> operator()(const std::int32_t* value) const { return number(*value); }
 
     static std::string number(std::int64_t n) {
-        return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " ";
+        std::string text(1, n < 0 ? '-' : ' ');
+        text += std::to_string(n < 0 ? -n : n);
+        text += ' ';
+        return text;
     }
 };
 

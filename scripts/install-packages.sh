@@ -6,10 +6,13 @@ set -euo pipefail
 packages=(
   cmake g++ make
   qt6-base-dev libgl-dev          # the windows
+  qt6-svg-dev                     # the icon written as SVG when building
   libgtest-dev libgmock-dev       # unit tests
   libbenchmark-dev                # benchmarks
   fonts-dejavu-core               # Cyrillic text when rendering without a desktop
   fonts-dejavu-extra              # its condensed face, which the windows use
+  desktop-file-utils appstream    # validating the desktop entry and the metainfo
+  dpkg-dev file                   # cpack's Debian package: dpkg-shlibdeps finds its dependencies
 )
 
 missing=()
