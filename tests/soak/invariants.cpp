@@ -9,11 +9,12 @@
 namespace delovar::soak {
 namespace {
 
-// What owning each asset adds to the credit limit, and the property's upkeep rates.
+// What owning each asset adds to the credit limit, and the upkeep rates in % of the price paid.
 constexpr std::int32_t kFirstCreditLimit = 5000;
 constexpr std::array<std::int32_t, 9> kBusinessCredit = {10000,  20000,  40000,  100000, 100000,
                                                          100000, 150000, 200000, 200000};
 constexpr std::array<std::int32_t, 6> kPropertyCredit = {5000, 10000, 50000, 300000, 500000, 1500000};
+constexpr std::array<std::int64_t, 9> kBusinessUpkeep = {6, 6, 6, 6, 6, 6, 6, 6, 6};
 constexpr std::array<std::int64_t, 6> kPropertyUpkeep = {10, 10, 10, 5, 2, 2};
 constexpr std::array<std::int32_t, 10> kFirstValues = {5000000, 4000000, 5000000, 3000000, 3500000,
                                                        750000,  2750000, 500000,  1000000, 2500000};
@@ -53,30 +54,31 @@ void checkRanges(const GameState& s, Faults& f) {
     }
 }
 
-// The totals the assets make up, and what each owned asset fixed at purchase.
+// One kind of holding: what each one owned adds to the totals, and what it
+// fixed at its purchase.
+template <typename Record, std::size_t N>
+void checkHoldings(const std::array<Record, N>& records, const std::array<std::string_view, N>& keys,
+                   const std::array<std::int32_t, N>& creditSteps, const std::array<std::int64_t, N>& upkeepRates,
+                   std::int64_t& paid, std::int64_t& credit, Faults& f) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const Record& r = records[i];
+        const std::string name(keys[i]);
+        SOAK_EXPECT(f, r.owned == (r.mark == 1) && (r.mark == 0 || r.mark == 1), name + ": owned and mark disagree");
+        if (!r.owned) continue;
+        paid += r.paid;
+        credit += creditSteps[i];
+        SOAK_EXPECT(f, r.upkeep == halfEven(std::int64_t{r.paid} * upkeepRates[i], 100),
+                    name + ".upkeep is not its rate of paid");
+        if constexpr (requires { r.income; })
+            SOAK_EXPECT(f, r.income == halfEven(std::int64_t{r.paid} * 8, 100), name + ".income is not 8% of paid");
+    }
+}
+
 void checkAssets(const GameState& s, Faults& f) {
     std::int64_t paid = 0;
     std::int64_t credit = kFirstCreditLimit;
-    for (std::size_t i = 0; i < s.businesses.size(); ++i) {
-        const Business& b = s.businesses[i];
-        const std::string name(kBusinessKeys[i]);
-        SOAK_EXPECT(f, b.owned == (b.mark == 1) && (b.mark == 0 || b.mark == 1), name + ": owned and mark disagree");
-        if (!b.owned) continue;
-        paid += b.paid;
-        credit += kBusinessCredit[i];
-        SOAK_EXPECT(f, b.upkeep == halfEven(std::int64_t{b.paid} * 6, 100), name + ".upkeep is not 6% of paid");
-        SOAK_EXPECT(f, b.income == halfEven(std::int64_t{b.paid} * 8, 100), name + ".income is not 8% of paid");
-    }
-    for (std::size_t i = 0; i < s.property.size(); ++i) {
-        const Property& p = s.property[i];
-        const std::string name(kPropertyKeys[i]);
-        SOAK_EXPECT(f, p.owned == (p.mark == 1) && (p.mark == 0 || p.mark == 1), name + ": owned and mark disagree");
-        if (!p.owned) continue;
-        paid += p.paid;
-        credit += kPropertyCredit[i];
-        SOAK_EXPECT(f, p.upkeep == halfEven(std::int64_t{p.paid} * kPropertyUpkeep[i], 100),
-                 name + ".upkeep is not its rate of paid");
-    }
+    checkHoldings(s.businesses, kBusinessKeys, kBusinessCredit, kBusinessUpkeep, paid, credit, f);
+    checkHoldings(s.property, kPropertyKeys, kPropertyCredit, kPropertyUpkeep, paid, credit, f);
     for (std::size_t i = 0; i < s.staff.size(); ++i) {
         const Staff& m = s.staff[i];
         SOAK_EXPECT(f, m.hired == (m.mark == 1) && (m.mark == 0 || m.mark == 1),

@@ -110,16 +110,17 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
         expected.normakredita = a.normakredita;
         adoptStatus();
     };
-    if (const auto i = keyOf(kBusinessKeys, c, c.starts_with("cmd") ? "cmd" : "chk")) {
-        holding(b.businesses[*i].owned, a.businesses[*i].owned, b.businesses[*i].price, a.businesses[*i].paid);
-        expected.businesses[*i] = a.businesses[*i];
-        return m;
-    }
-    if (const auto i = keyOf(kPropertyKeys, c, c.starts_with("cmd") ? "cmd" : "chk")) {
-        holding(b.property[*i].owned, a.property[*i].owned, b.property[*i].price, a.property[*i].paid);
-        expected.property[*i] = a.property[*i];
-        return m;
-    }
+    // A business or a piece of property: bought with "cmd<key>", sold with "chk<key>".
+    const auto holdingIn = [&](const auto& keys, auto table) {
+        const auto i = keyOf(keys, c, c.starts_with("cmd") ? "cmd" : "chk");
+        if (!i) return false;
+        const auto& was = (b.*table)[*i];
+        const auto& is = (a.*table)[*i];
+        holding(was.owned, is.owned, was.price, is.paid);
+        (expected.*table)[*i] = is;
+        return true;
+    };
+    if (holdingIn(kBusinessKeys, &GameState::businesses) || holdingIn(kPropertyKeys, &GameState::property)) return m;
     if (c == "cmdraboci" || c == "cmdrabocisell") {
         if (a.rabocii == b.rabocii + 1) {
             m.cash -= b.cenarabochego;
