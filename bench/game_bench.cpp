@@ -106,7 +106,8 @@ BENCHMARK(exchangeRecompute);
 // Saving and loading through their buttons, the file in memory when the
 // system has a memory file system; saving waits for the file to reach the disk.
 std::string benchFile() {
-    const std::filesystem::path folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder =
+        ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
     return (folder / ("delovar-bench-" + std::to_string(::getpid()))).string();
 }
 

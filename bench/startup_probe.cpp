@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QInputDialog>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>

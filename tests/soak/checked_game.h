@@ -43,7 +43,8 @@ public:
         for (const std::string& line : transcript) {
             if (!line.starts_with("message \"")) continue;
             const std::size_t titleEnd = line.find('"', 9);
-            shown.messages.emplace_back(line.substr(9, titleEnd - 9), line.substr(titleEnd + 3, line.size() - titleEnd - 4));
+            shown.messages.emplace_back(line.substr(9, titleEnd - 9),
+                                        line.substr(titleEnd + 3, line.size() - titleEnd - 4));
         }
         return shown;
     }

@@ -18,24 +18,25 @@ constexpr std::array<std::int64_t, 9> kBusinessUpkeep = {6, 6, 6, 6, 6, 6, 6, 6,
 constexpr std::array<std::int64_t, 6> kPropertyUpkeep = {10, 10, 10, 5, 2, 2};
 constexpr std::array<std::int32_t, 10> kFirstValues = {5000000, 4000000, 5000000, 3000000, 3500000,
                                                        750000,  2750000, 500000,  1000000, 2500000};
-constexpr std::array<const char*, 10> kGridStems = {"microsoft", "ibm", "mara", "oil", "microsystem",
-                                                    "creative", "ntt", "gramada", "misumi", "kodak"};
+constexpr std::array<const char*, 10> kGridStems = {"microsoft", "ibm", "mara",    "oil",    "microsystem",
+                                                    "creative",  "ntt", "gramada", "misumi", "kodak"};
 
 // Staff buttons shown exactly while the member is hired.
-constexpr std::array<std::array<const char*, 2>, 3> kStaffButtons = {{
-    {"cmdzdorovie", "cmdhospital"}, {"cmdup", nullptr}, {nullptr, nullptr}}};
+constexpr std::array<std::array<const char*, 2>, 3> kStaffButtons = {
+    {{"cmdzdorovie", "cmdhospital"}, {"cmdup", nullptr}, {nullptr, nullptr}}};
 
 std::string n(std::int64_t v) { return std::to_string(v); }
 
 void checkRanges(const GameState& s, Faults& f) {
-    SOAK_EXPECT(f, s.rabocii == s.kolzarplat, "rabocii " + n(s.rabocii) + " differs from kolzarplat " + n(s.kolzarplat));
+    SOAK_EXPECT(f, s.rabocii == s.kolzarplat,
+                "rabocii " + n(s.rabocii) + " differs from kolzarplat " + n(s.kolzarplat));
     SOAK_EXPECT(f, s.rabocii >= 0 && s.rabocii <= kMaxWorkers, "rabocii " + n(s.rabocii) + " outside 0..50");
     SOAK_EXPECT(f, s.polojenie >= 0 && s.polojenie <= 5, "polojenie " + n(s.polojenie) + " outside 0..5");
     SOAK_EXPECT(f, s.pereriv >= 0 && s.pereriv <= 4, "pereriv " + n(s.pereriv) + " outside 0..4");
     SOAK_EXPECT(f, s.polojenie < 5 || s.vershina, "the top step without vershina");
     SOAK_EXPECT(f, s.zdorovie <= 5, "zdorovie " + n(s.zdorovie) + " above 5");
     SOAK_EXPECT(f, s.nomersezona >= 1 && s.nomersezona <= 4 && s.sezon == seasonName(s.nomersezona),
-             "season " + n(s.nomersezona) + " named " + s.sezon);
+                "season " + n(s.nomersezona) + " named " + s.sezon);
     SOAK_EXPECT(f, s.kredit >= 0, "kredit " + n(s.kredit) + " below 0");
     SOAK_EXPECT(f, s.bank >= 0, "bank " + n(s.bank) + " below 0");
     SOAK_EXPECT(f, s.srokkredita >= 0 && s.srokkredita <= 9, "srokkredita " + n(s.srokkredita) + " outside 0..9");
@@ -82,9 +83,10 @@ void checkAssets(const GameState& s, Faults& f) {
     for (std::size_t i = 0; i < s.staff.size(); ++i) {
         const Staff& m = s.staff[i];
         SOAK_EXPECT(f, m.hired == (m.mark == 1) && (m.mark == 0 || m.mark == 1),
-                 std::string(kStaffKeys[i]) + ": hired and mark disagree");
+                    std::string(kStaffKeys[i]) + ": hired and mark disagree");
     }
-    SOAK_EXPECT(f, s.nedvizimost == paid, "nedvizimost " + n(s.nedvizimost) + " is not the " + n(paid) + " paid for what is owned");
+    SOAK_EXPECT(f, s.nedvizimost == paid,
+                "nedvizimost " + n(s.nedvizimost) + " is not the " + n(paid) + " paid for what is owned");
     SOAK_EXPECT(f, s.normakredita == credit, "normakredita " + n(s.normakredita) + " is not " + n(credit));
 }
 
@@ -94,11 +96,11 @@ void checkBoxes(const GameState& s, const WindowView& main, Faults& f) {
     for (std::size_t i = 0; i < s.businesses.size(); ++i)
         if (s.businesses[i].owned)
             SOAK_EXPECT(f, main["chk" + std::string(kBusinessKeys[i])].value == 1,
-                     std::string(kBusinessKeys[i]) + " owned with its box unticked");
+                        std::string(kBusinessKeys[i]) + " owned with its box unticked");
     for (std::size_t i = 0; i < s.property.size(); ++i)
         if (s.property[i].owned)
             SOAK_EXPECT(f, main["chk" + std::string(kPropertyKeys[i])].value == 1,
-                     std::string(kPropertyKeys[i]) + " owned with its box unticked");
+                        std::string(kPropertyKeys[i]) + " owned with its box unticked");
     for (std::size_t i = 0; i < s.staff.size(); ++i) {
         const bool hired = s.staff[i].hired;
         const std::string key(kStaffKeys[i]);
@@ -106,7 +108,7 @@ void checkBoxes(const GameState& s, const WindowView& main, Faults& f) {
         for (const char* button : kStaffButtons[i])
             if (button)
                 SOAK_EXPECT(f, main[button].visible == hired,
-                         std::string(button) + (hired ? " hidden while " : " shown without ") + key);
+                            std::string(button) + (hired ? " hidden while " : " shown without ") + key);
     }
 }
 
@@ -125,9 +127,9 @@ void expectNumber(const WindowView& w, std::string_view box, std::int64_t value,
 void checkStatusPanel(const Observation& o, const WindowView& main, Faults& f) {
     const GameState& s = o.state;
     SOAK_EXPECT(f, s.sostoyanie == std::int64_t{s.nalichnie} + s.nedvizimost + s.bank,
-             "sostoyanie " + n(s.sostoyanie) + " is not nalichnie + nedvizimost + bank");
+                "sostoyanie " + n(s.sostoyanie) + " is not nalichnie + nedvizimost + bank");
     SOAK_EXPECT(f, s.procenti == halfEven(std::int64_t{s.bank} * 5, 100),
-             "procenti " + n(s.procenti) + " is not 5% of bank " + n(s.bank));
+                "procenti " + n(s.procenti) + " is not 5% of bank " + n(s.bank));
     // During a casino visit the cash box carries the casino's cash instead.
     if (!o.has("payvhod") && !o.has("kazino")) expectNumber(main, "txtnalichnie", s.nalichnie, f);
     expectText(main, "txtname", s.imya, f);
@@ -143,15 +145,24 @@ void checkStatusPanel(const Observation& o, const WindowView& main, Faults& f) {
     expectNumber(main, "txtdohod", s.dohod, f);
 
     const std::array<std::pair<const char*, std::int32_t>, 19> prices = {{
-        {"txtcenarabochego", s.cenarabochego}, {"txtcenavrach", s.cenavrach},
-        {"txtcenaadvokat", s.cenaadvokat}, {"txtcenaohrana", s.cenaohrana},
-        {"txtcenabara", s.businesses[Bar].price}, {"txtcenazabegalovki", s.businesses[Zabegalovka].price},
-        {"txtcenadoma", s.businesses[Dom].price}, {"txtcenahotel3", s.businesses[Hotel3].price},
-        {"txtcenahotel4", s.businesses[Hotel4].price}, {"txtcenahotel5", s.businesses[Hotel5].price},
-        {"txtcenaairporta", s.businesses[Airport].price}, {"txtcenafabriki", s.businesses[Fabrika].price},
-        {"txtcenazavoda", s.businesses[Zavod].price}, {"txtcenamotocikl", s.property[Motocikl].price},
-        {"txtcenacar", s.property[Car].price}, {"txtcenahome", s.property[Home].price},
-        {"txtcenawilla", s.property[Willa].price}, {"txtcenaair", s.property[Air].price},
+        {"txtcenarabochego", s.cenarabochego},
+        {"txtcenavrach", s.cenavrach},
+        {"txtcenaadvokat", s.cenaadvokat},
+        {"txtcenaohrana", s.cenaohrana},
+        {"txtcenabara", s.businesses[Bar].price},
+        {"txtcenazabegalovki", s.businesses[Zabegalovka].price},
+        {"txtcenadoma", s.businesses[Dom].price},
+        {"txtcenahotel3", s.businesses[Hotel3].price},
+        {"txtcenahotel4", s.businesses[Hotel4].price},
+        {"txtcenahotel5", s.businesses[Hotel5].price},
+        {"txtcenaairporta", s.businesses[Airport].price},
+        {"txtcenafabriki", s.businesses[Fabrika].price},
+        {"txtcenazavoda", s.businesses[Zavod].price},
+        {"txtcenamotocikl", s.property[Motocikl].price},
+        {"txtcenacar", s.property[Car].price},
+        {"txtcenahome", s.property[Home].price},
+        {"txtcenawilla", s.property[Willa].price},
+        {"txtcenaair", s.property[Air].price},
         {"txtcenacastle", s.property[Castle].price},
     }};
     for (const auto& [box, price] : prices) expectNumber(main, box, price, f);
@@ -162,13 +173,15 @@ void checkStatusPanel(const Observation& o, const WindowView& main, Faults& f) {
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t column = 0; column < 5; ++column)
                 boxes[i][column] = std::string(std::array{"txtdahod", "txtstoimost", "txtstoimostakcii",
-                                                          "txtprodazaakcii", "txtpr"}[column]) + kGridStems[i];
+                                                          "txtprodazaakcii", "txtpr"}[column]) +
+                                   kGridStems[i];
         return boxes;
     }();
     for (std::size_t i = 0; i < s.companies.size(); ++i) {
         const Company& c = s.companies[i];
         const std::array<std::int64_t, 5> shown = {c.income, c.value, c.buyprice, c.sellprice, c.percent};
-        for (std::size_t column = 0; column < shown.size(); ++column) expectNumber(main, kGrid[i][column], shown[column], f);
+        for (std::size_t column = 0; column < shown.size(); ++column)
+            expectNumber(main, kGrid[i][column], shown[column], f);
     }
 }
 
@@ -181,7 +194,7 @@ void checkCasino(const WindowView& kazino, const WindowView& main, Faults& f) {
         const casino::ChipLot& lot = c.fishki[i];
         const int size = casino::kPackages[i].size;
         SOAK_EXPECT(f, lot.count >= 0 && lot.chips == lot.count * size,
-                 "lot " + n(size) + ": " + n(lot.count) + " packages but " + n(lot.chips) + " chips");
+                    "lot " + n(size) + ": " + n(lot.count) + " packages but " + n(lot.chips) + " chips");
         total += lot.chips;
         expectNumber(kazino, "txt" + n(size) + "call", lot.count, f);
         expectNumber(kazino, "txt" + n(size) + "cs", lot.chips, f);
@@ -191,12 +204,15 @@ void checkCasino(const WindowView& kazino, const WindowView& main, Faults& f) {
     SOAK_EXPECT(f, c.pole[0] == 0, "roulette field 0 marked");
     for (int field = 1; field <= casino::kFields; ++field) {
         const bool isMarked = c.pole[static_cast<std::size_t>(field)] == -1;
-        SOAK_EXPECT(f, isMarked || c.pole[static_cast<std::size_t>(field)] == 0, "pole(" + n(field) + ") neither 0 nor -1");
-        SOAK_EXPECT(f, kazino["cmds" + n(field)].visible == !isMarked,
-                 "field " + n(field) + (isMarked ? " marked with its button shown" : " unmarked with its button hidden"));
+        SOAK_EXPECT(f, isMarked || c.pole[static_cast<std::size_t>(field)] == 0,
+                    "pole(" + n(field) + ") neither 0 nor -1");
+        SOAK_EXPECT(
+            f, kazino["cmds" + n(field)].visible == !isMarked,
+            "field " + n(field) + (isMarked ? " marked with its button shown" : " unmarked with its button hidden"));
         marked += isMarked;
     }
-    SOAK_EXPECT(f, c.stavki == marked && marked <= 6, "stavki " + n(c.stavki) + " with " + n(marked) + " fields marked");
+    SOAK_EXPECT(f, c.stavki == marked && marked <= 6,
+                "stavki " + n(c.stavki) + " with " + n(marked) + " fields marked");
     expectNumber(kazino, "txtnal", c.deneg, f);
     expectNumber(kazino, "txtcall", c.vsegofishek, f);
     expectNumber(main, "txtnalichnie", c.deneg, f);
@@ -226,7 +242,8 @@ Drift driftOf(const GameState& s, bool stakesInDohod) {
         if (p.owned) d.rashod -= p.upkeep;
     for (const Staff& m : s.staff)
         if (m.hired) d.rashod -= m.wage;
-    for (int i = 1; i <= s.kolzarplat && i <= kMaxWorkers; ++i) d.rashod -= s.zarplatarabochego[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= s.kolzarplat && i <= kMaxWorkers; ++i)
+        d.rashod -= s.zarplatarabochego[static_cast<std::size_t>(i)];
     if (stakesInDohod)
         for (const Company& c : s.companies) d.dohod -= c.income;
     return d;
@@ -251,14 +268,15 @@ void checkFreshGame(const Observation& o, Faults& f) {
     SOAK_EXPECT(f, s.nalichnie == cash, "a fresh game of " + s.imya + " starts with " + n(s.nalichnie));
     SOAK_EXPECT(f, s.vozrast == s.nachvozrast && s.vozrast >= 14, "a fresh game starts at age " + n(s.vozrast));
     SOAK_EXPECT(f, s.god == 1999 && s.nomersezona == 1, "a fresh game starts in " + s.sezon + " " + n(s.god));
-    SOAK_EXPECT(f, s.bank == 0 && s.kredit == 0 && s.srokkredita == 0 && s.dohod == 0 && s.rashod == 0 &&
-                 s.nedvizimost == 0 && s.rabocii == 0,
-             "a fresh game starts with money or people of an earlier game");
+    SOAK_EXPECT(f,
+                s.bank == 0 && s.kredit == 0 && s.srokkredita == 0 && s.dohod == 0 && s.rashod == 0 &&
+                    s.nedvizimost == 0 && s.rabocii == 0,
+                "a fresh game starts with money or people of an earlier game");
     SOAK_EXPECT(f, s.zdorovie == 0 && s.dolgojitie == 61 && s.pereriv == 4 && s.polojenie == 0 && !s.vershina,
-             "a fresh game starts with an earlier game's health or rank");
+                "a fresh game starts with an earlier game's health or rank");
     for (std::size_t i = 0; i < s.companies.size(); ++i)
         SOAK_EXPECT(f, s.companies[i].value == kFirstValues[i] && s.companies[i].percent == 0,
-                 std::string(kCompanyKeys[i]) + " does not start afresh");
+                    std::string(kCompanyKeys[i]) + " does not start afresh");
     const WindowView& main = o.windows.front();
     for (const ControlState& c : main.controls) SOAK_EXPECT(f, c.value == 0, "a box is ticked in a fresh game");
     for (const char* hidden : {"cmdup", "cmdhospital", "cmdzdorovie"})

@@ -52,6 +52,12 @@ std::optional<BankButton> bankButton(std::string_view control) {
     return BankButton{std::atoll(std::string(control.substr(3, end - 3)).c_str()), op};
 }
 
+// The values an action may change: `expected` takes them from what the action left.
+template <typename... Fields>
+void adopt(GameState& expected, const GameState& after, Fields... fields) {
+    ((expected.*fields = after.*fields), ...);
+}
+
 bool isMainClick(const Action& a) { return a.kind == Action::Kind::Click && a.window == kMainWindow; }
 
 // Buying an asset or hiring somebody: the running total of expenses receives
@@ -72,25 +78,21 @@ bool inVisit(const Observation& o) { return o.has("payvhod") || o.has("kazino");
 
 // Everything one main-window click may move, with the money exact; the
 // fields the click may change are copied from `after` into `expected`.
-Money mainClick(const Action& action, const GameState& b, const GameState& a, const Shown& shown,
-                GameState& expected, Faults& f) {
+Money mainClick(const Action& action, const GameState& b, const GameState& a, const Shown& shown, GameState& expected,
+                Faults& f) {
     Money m = moneyOf(b);
     const std::string& c = action.control;
-    const auto adoptStatus = [&] {
-        expected.sostoyanie = a.sostoyanie;
-        expected.procenti = a.procenti;
-    };
+    using S = GameState;
+    const auto adoptWithStatus = [&](auto... fields) { adopt(expected, a, fields..., &S::sostoyanie, &S::procenti); };
     if (const auto button = bankButton(c)) {
         const std::int64_t amount = button->amount;
         if (button->op == "vp" && b.nalichnie >= amount) m = {m.cash - amount, m.bank + amount, m.loan, m.realEstate};
         if (button->op == "vm" && b.bank >= amount) m = {m.cash + amount, m.bank - amount, m.loan, m.realEstate};
-        if (button->op == "p" && b.kredit + amount <= b.normakredita) m = {m.cash + amount, m.bank, m.loan + amount, m.realEstate};
+        if (button->op == "p" && b.kredit + amount <= b.normakredita)
+            m = {m.cash + amount, m.bank, m.loan + amount, m.realEstate};
         if (button->op == "m" && b.kredit >= amount && b.nalichnie >= amount)
             m = {m.cash - amount, m.bank, m.loan - amount, m.realEstate};
-        expected.nalichnie = a.nalichnie;
-        expected.bank = a.bank;
-        expected.kredit = a.kredit;
-        adoptStatus();
+        adoptWithStatus(&S::nalichnie, &S::bank, &S::kredit);
         return m;
     }
     const auto holding = [&](bool wasOwned, bool isOwned, std::int32_t price, std::int32_t paid) {
@@ -103,12 +105,7 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
             m.cash = halfEven(2 * m.cash + paid, 2);  // half the price paid, the sum rounded
             m.realEstate -= paid;
         }
-        expected.nalichnie = a.nalichnie;
-        expected.nedvizimost = a.nedvizimost;
-        expected.rashod = a.rashod;
-        expected.dohod = a.dohod;
-        expected.normakredita = a.normakredita;
-        adoptStatus();
+        adoptWithStatus(&S::nalichnie, &S::nedvizimost, &S::rashod, &S::dohod, &S::normakredita);
     };
     // A business or a piece of property: bought with "cmd<key>", sold with "chk<key>".
     const auto holdingIn = [&](const auto& keys, auto table) {
@@ -124,62 +121,56 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
     if (c == "cmdraboci" || c == "cmdrabocisell") {
         if (a.rabocii == b.rabocii + 1) {
             m.cash -= b.cenarabochego;
-            SOAK_EXPECT(f, a.zarplatarabochego[static_cast<std::size_t>(a.kolzarplat)] == halfEven(std::int64_t{b.cenarabochego} * 10, 100),
-                     "a worker's wage is not 10% of the price");
+            SOAK_EXPECT(f,
+                        a.zarplatarabochego[static_cast<std::size_t>(a.kolzarplat)] ==
+                            halfEven(std::int64_t{b.cenarabochego} * 10, 100),
+                        "a worker's wage is not 10% of the price");
         }
-        expected.nalichnie = a.nalichnie;
-        expected.rabocii = a.rabocii;
-        expected.kolzarplat = a.kolzarplat;
-        expected.zarplatarabochego = a.zarplatarabochego;
-        expected.rashod = a.rashod;
-        adoptStatus();
+        adoptWithStatus(&S::nalichnie, &S::rabocii, &S::kolzarplat, &S::zarplatarabochego, &S::rashod);
         return m;
     }
     if (const auto i = keyOf(kStaffKeys, c, c.starts_with("cmd") ? "cmd" : "chk")) {
         const std::int32_t price = std::array{b.cenavrach, b.cenaadvokat, b.cenaohrana}[*i];
         if (!b.staff[*i].hired && a.staff[*i].hired) {
             m.cash -= price;
-            SOAK_EXPECT(f, a.staff[*i].wage == halfEven(std::int64_t{price} * 10, 100), c + ": the wage is not 10% of the price");
+            SOAK_EXPECT(f, a.staff[*i].wage == halfEven(std::int64_t{price} * 10, 100),
+                        c + ": the wage is not 10% of the price");
         }
-        expected.nalichnie = a.nalichnie;
-        expected.rashod = a.rashod;
+        adoptWithStatus(&S::nalichnie, &S::rashod);
         expected.staff[*i] = a.staff[*i];
-        adoptStatus();
         return m;
     }
-    const auto stake = keyOf(kCompanyKeys, c, "cmd", "p") ? keyOf(kCompanyKeys, c, "cmd", "p") : keyOf(kCompanyKeys, c, "cmd", "m");
+    const auto stake =
+        keyOf(kCompanyKeys, c, "cmd", "p") ? keyOf(kCompanyKeys, c, "cmd", "p") : keyOf(kCompanyKeys, c, "cmd", "m");
     if (stake) {
         const Company& was = b.companies[*stake];
         const Company& is = a.companies[*stake];
         if (is.percent == was.percent + 1) {
-            SOAK_EXPECT(f, was.value >= 0 && b.nalichnie >= was.buyprice, c + ": a stake bought from a bankrupt or without the cash");
+            SOAK_EXPECT(f, was.value >= 0 && b.nalichnie >= was.buyprice,
+                        c + ": a stake bought from a bankrupt or without the cash");
             m.cash -= was.buyprice;
         }
         if (is.percent == was.percent - 1) m.cash += was.sellprice;
-        expected.nalichnie = a.nalichnie;
-        expected.dohod = a.dohod;
+        adoptWithStatus(&S::nalichnie, &S::dohod);
         expected.companies[*stake] = is;
-        adoptStatus();
         return m;
     }
     if (c == "cmdhospital") {
         if (b.nalichnie >= 100000) {
             m.cash -= 100000;
             const int raised = b.zdorovie + 2;
-            SOAK_EXPECT(f, a.zdorovie == (raised < 7 ? std::min(raised, 5) : raised - 10), "hospital: health " +
-                     std::to_string(b.zdorovie) + " became " + std::to_string(a.zdorovie));
+            SOAK_EXPECT(f, a.zdorovie == (raised < 7 ? std::min(raised, 5) : raised - 10),
+                        "hospital: health " + std::to_string(b.zdorovie) + " became " + std::to_string(a.zdorovie));
         }
-        expected.nalichnie = a.nalichnie;
-        expected.zdorovie = a.zdorovie;
-        adoptStatus();
+        adoptWithStatus(&S::nalichnie, &S::zdorovie);
         return m;
     }
     if (c == "cmdup") {
-        expected.polojenie = a.polojenie;
-        expected.pereriv = a.pereriv;
-        expected.vershina = a.vershina;
-        SOAK_EXPECT(f, a.polojenie == b.polojenie || (a.polojenie == b.polojenie + 1 && b.pereriv == 4 && shown.hasTitle("Повышение")),
-                 "the step changed without a promotion");
+        adopt(expected, a, &S::polojenie, &S::pereriv, &S::vershina);
+        SOAK_EXPECT(f,
+                    a.polojenie == b.polojenie ||
+                        (a.polojenie == b.polojenie + 1 && b.pereriv == 4 && shown.hasTitle("Повышение")),
+                    "the step changed without a promotion");
         return m;
     }
     if (c == "cmdendturn") {
@@ -193,16 +184,18 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
         m.cash += std::int64_t{b.dohod} - b.rashod;
         if (b.nomersezona == 4) {
             m.bank += b.procenti;
-            SOAK_EXPECT(f, a.vozrast == b.vozrast + 1 && a.god == b.god + 1, "the year ended without the player ageing");
+            SOAK_EXPECT(f, a.vozrast == b.vozrast + 1 && a.god == b.god + 1,
+                        "the year ended without the player ageing");
         }
         const bool fight = shown.hasTitle("Драка");
         SOAK_EXPECT(f, a.zdorovie >= b.zdorovie - 1 || fight, "health fell by more than a level without a fight");
         SOAK_EXPECT(f, a.zdorovie >= std::min<int>(b.zdorovie, -5) || fight, "health fell below -5 without a fight");
         const int years = a.dolgojitie - b.dolgojitie;
         SOAK_EXPECT(f, years == 0 || years == 1 || years == -2 || years == -3 || years == -5,
-                 "the lifespan moved by " + std::to_string(years));
-        SOAK_EXPECT(f, a.vozrast < a.dolgojitie && a.vozrast < 121, "the player lives on at " + std::to_string(a.vozrast) +
-                                                                  " with a lifespan of " + std::to_string(a.dolgojitie));
+                    "the lifespan moved by " + std::to_string(years));
+        SOAK_EXPECT(f, a.vozrast < a.dolgojitie && a.vozrast < 121,
+                    "the player lives on at " + std::to_string(a.vozrast) + " with a lifespan of " +
+                        std::to_string(a.dolgojitie));
         expected = a;  // the rest of the step: calendar, news, health, rank
         return m;
     }
@@ -227,16 +220,17 @@ void casinoClick(const Action& action, const Casino& b, const Casino& a, const W
         constexpr std::array<int, 6> kPrizes = {110, 80, 70, 70, 75, 80};
         const bool won = shown.hasTitle("Выигрыш");
         SOAK_EXPECT(f, won == (b.pole[static_cast<std::size_t>(a.chislo)] == -1),
-                 "the wheel stopped on " + std::to_string(a.chislo) + (won ? ", not marked, and paid" : ", marked, and did not pay"));
+                    "the wheel stopped on " + std::to_string(a.chislo) +
+                        (won ? ", not marked, and paid" : ", marked, and did not pay"));
         if (won) chips += kPrizes[static_cast<std::size_t>(b.stavki - 1)];
     } else if (c == "cmdgoloh" && !shown.hasTitle("Нет")) {
         // The reels as shown: which face is visible on each.
         std::string reels;
         for (int reel = 1; reel <= 3; ++reel)
             for (const auto& [picture, face] : {std::pair{"picul", 'S'}, {"picnorm", 'N'}, {"picbad", 'B'}})
-                if (kazino[picture + std::to_string(reel)].visible)
-                    reels += face;
-        constexpr std::array<std::pair<const char*, int>, 4> kPays = {{{"SSS", 35}, {"NNN", 20}, {"BBB", 5}, {"SNB", 60}}};
+                if (kazino[picture + std::to_string(reel)].visible) reels += face;
+        constexpr std::array<std::pair<const char*, int>, 4> kPays = {
+            {{"SSS", 35}, {"NNN", 20}, {"BBB", 5}, {"SNB", 60}}};
         int paid = 0;
         for (const auto& [combination, pay] : kPays)
             if (reels == combination) paid = pay;
@@ -245,18 +239,23 @@ void casinoClick(const Action& action, const Casino& b, const Casino& a, const W
         chips += paid - 5;
     }
     SOAK_EXPECT(f, a.vsegofishek == chips && a.deneg == cash,
-             action.describe() + ": casino cash " + std::to_string(a.deneg) + " and chips " + std::to_string(a.vsegofishek) +
-                 ", expected " + std::to_string(cash) + " and " + std::to_string(chips));
+                action.describe() + ": casino cash " + std::to_string(a.deneg) + " and chips " +
+                    std::to_string(a.vsegofishek) + ", expected " + std::to_string(cash) + " and " +
+                    std::to_string(chips));
 }
 
 }  // namespace
 
 std::string Action::describe() const {
     switch (kind) {
-    case Kind::Click: return "click " + (window == kMainWindow ? control : window + "." + control);
-    case Kind::Hover: return "hover " + control;
-    case Kind::CloseBox: return "close " + window;
-    case Kind::DamageFile: return "damage " + control;
+        case Kind::Click:
+            return "click " + (window == kMainWindow ? control : window + "." + control);
+        case Kind::Hover:
+            return "hover " + control;
+        case Kind::CloseBox:
+            return "close " + window;
+        case Kind::DamageFile:
+            return "damage " + control;
     }
     return {};
 }
@@ -316,7 +315,8 @@ void Ledger::checkSaveLoad(const Action& action, const Observation& before, cons
     const auto file = saved_.find(path);
     if (shown.hasTitle("Не загружено")) {
         SOAK_EXPECT(f, file == saved_.end(), "the game saved to " + path + " was refused");
-        SOAK_EXPECT(f, after.state == before.state && after.windows == before.windows, "a refused load changed the game");
+        SOAK_EXPECT(f, after.state == before.state && after.windows == before.windows,
+                    "a refused load changed the game");
         return;
     }
     gameReplaced_ = true;
@@ -324,12 +324,14 @@ void Ledger::checkSaveLoad(const Action& action, const Observation& before, cons
     if (file == saved_.end()) return;
     for (const StateField& field : savedFields())
         SOAK_EXPECT(f, fieldText(field, after.state) == fieldText(field, file->second),
-                 "loading " + path + " gave " + field.name + " " + fieldText(field, after.state) + ", saved " +
-                     fieldText(field, file->second));
+                    "loading " + path + " gave " + field.name + " " + fieldText(field, after.state) + ", saved " +
+                        fieldText(field, file->second));
     for (std::size_t i = 0; i < after.state.businesses.size(); ++i)
-        SOAK_EXPECT(f, after.state.businesses[i].owned == file->second.businesses[i].owned, "loading changed who owns what");
+        SOAK_EXPECT(f, after.state.businesses[i].owned == file->second.businesses[i].owned,
+                    "loading changed who owns what");
     for (std::size_t i = 0; i < after.state.property.size(); ++i)
-        SOAK_EXPECT(f, after.state.property[i].owned == file->second.property[i].owned, "loading changed who owns what");
+        SOAK_EXPECT(f, after.state.property[i].owned == file->second.property[i].owned,
+                    "loading changed who owns what");
     for (std::size_t i = 0; i < after.state.staff.size(); ++i)
         SOAK_EXPECT(f, after.state.staff[i].hired == file->second.staff[i].hired, "loading changed who is hired");
 }
@@ -338,9 +340,9 @@ void Ledger::checkDrift(const Action& action, const Observation& before, const O
     const Drift was = driftOf(before.state, before.phase != Phase::MidSeason);
     const Drift is = driftOf(after.state, after.phase != Phase::MidSeason);
     SOAK_EXPECT(f, is.rashod == was.rashod || (addsToExpenses(action) && std::abs(is.rashod - was.rashod) == 1),
-             action.describe() + ": rashod drifted from its parts by " + std::to_string(is.rashod - was.rashod));
+                action.describe() + ": rashod drifted from its parts by " + std::to_string(is.rashod - was.rashod));
     SOAK_EXPECT(f, is.dohod == was.dohod || (sellsAStake(action) && std::abs(is.dohod - was.dohod) == 1),
-             action.describe() + ": dohod drifted from its parts by " + std::to_string(is.dohod - was.dohod));
+                action.describe() + ": dohod drifted from its parts by " + std::to_string(is.dohod - was.dohod));
 }
 
 void Ledger::check(const Action& action, const Observation& before, const Observation& after, const Shown& shown,
@@ -356,16 +358,18 @@ void Ledger::check(const Action& action, const Observation& before, const Observ
     // Endings come with their message, or from the player's own "Выход".
     if (after.phase == Phase::Over) {
         if (before.phase != Phase::Over)
-            SOAK_EXPECT(f, action.is(kMainWindow, "cmdexit") || shown.hasTitle("Смерть") || shown.hasTitle("Конец игры") ||
-                         shown.hasTitle("Шлите"),
-                     action.describe() + " ended the game without a word");
+            SOAK_EXPECT(f,
+                        action.is(kMainWindow, "cmdexit") || shown.hasTitle("Смерть") || shown.hasTitle("Конец игры") ||
+                            shown.hasTitle("Шлите"),
+                        action.describe() + " ended the game without a word");
         return;
     }
     if (before.phase == Phase::Over || action.is(kMainWindow, "cmdnew")) {
         checkFreshGame(after, f);
-        SOAK_EXPECT(f, after.state.imya == before.state.imya && after.state.nachvozrast == before.state.nachvozrast &&
-                     after.state.novaya,
-                 "a new game lost the player's name or first age");
+        SOAK_EXPECT(f,
+                    after.state.imya == before.state.imya && after.state.nachvozrast == before.state.nachvozrast &&
+                        after.state.novaya,
+                    "a new game lost the player's name or first age");
         newGame(after);
         return;
     }
@@ -378,13 +382,13 @@ void Ledger::check(const Action& action, const Observation& before, const Observ
     }
 
     // A refusal shows its one message and changes nothing, not even the status panel.
-    constexpr std::array<std::string_view, 11> kRefusals = {"Нет денег", "Уже есть", "Нельзя", "Нет рабочих", "Зачем?",
-                                                            "Нет рботников", "Недадим", "Банкрот", "У вас уже есть",
-                                                            "У вас их нет", "Ждёмс"};
+    constexpr std::array<std::string_view, 11> kRefusals = {"Нет денег",      "Уже есть",      "Нельзя",  "Нет рабочих",
+                                                            "Зачем?",         "Нет рботников", "Недадим", "Банкрот",
+                                                            "У вас уже есть", "У вас их нет",  "Ждёмс"};
     if (isMainClick(action) && shown.messages.size() == 1 &&
         std::find(kRefusals.begin(), kRefusals.end(), shown.messages[0].first) != kRefusals.end())
         SOAK_EXPECT(f, after.state == before.state && after.windows == before.windows,
-                 action.describe() + " was refused but changed something");
+                    action.describe() + " was refused but changed something");
 
     checkDrift(action, before, after, f);
     SOAK_EXPECT(f, after.state.vozrast - after.state.god == ageLessYear_, "age and year no longer move together");
@@ -396,10 +400,10 @@ void Ledger::check(const Action& action, const Observation& before, const Observ
     if (inVisit(before) && !inVisit(after)) {
         // The visit is over: the cash comes back from the main window's cash box.
         const WindowView* kazino = before.window("kazino");
-        money.cash = action.is("kazino", "cmdexit") ? kazino->casino->deneg + std::int64_t{kazino->casino->vsegofishek} * 2500
-                                                    : cashBox(before);
-        expected.nalichnie = a.nalichnie;
-        expected.sostoyanie = a.sostoyanie;
+        money.cash = action.is("kazino", "cmdexit")
+                         ? kazino->casino->deneg + std::int64_t{kazino->casino->vsegofishek} * 2500
+                         : cashBox(before);
+        adopt(expected, a, &GameState::nalichnie, &GameState::sostoyanie);
     } else if (isMainClick(action)) {
         money = mainClick(action, b, a, shown, expected, f);
     } else if (closesSeasonResults(action, before, after)) {
@@ -417,8 +421,8 @@ void Ledger::check(const Action& action, const Observation& before, const Observ
     if (!was && is && is->casino) {
         const std::int64_t fee = action.is("payvhod", "cmdpay") ? 500 : 0;
         SOAK_EXPECT(f, is->casino->deneg == cashBox(before) - fee && is->casino->vsegofishek == 0,
-                 "the casino opened with " + std::to_string(is->casino->deneg) + " and " +
-                     std::to_string(is->casino->vsegofishek) + " chips");
+                    "the casino opened with " + std::to_string(is->casino->deneg) + " and " +
+                        std::to_string(is->casino->vsegofishek) + " chips");
     }
     if (was && is && was->casino && is->casino && action.window == "kazino")
         casinoClick(action, *was->casino, *is->casino, *is, shown, f);

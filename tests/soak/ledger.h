@@ -48,8 +48,8 @@ public:
 private:
     void newGame(const Observation& now);
     void undone(const Action& action, const Observation& before, const Observation& after, Faults& faults);
-    void checkSaveLoad(const Action& action, const Observation& before, const Observation& after,
-                       const Shown& shown, Faults& faults);
+    void checkSaveLoad(const Action& action, const Observation& before, const Observation& after, const Shown& shown,
+                       Faults& faults);
     void checkDrift(const Action& action, const Observation& before, const Observation& after, Faults& faults);
 
     std::optional<Observation> seasonStart_;  // before the click that opened the season results

@@ -2,11 +2,11 @@
 // than a 32-bit product of 25 could hold, and a game at the edge of 32 bits
 // where whatever would not fit is refused whole and nothing is lost.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "core/status.h"
 #include "finance/exchange.h"
@@ -37,7 +37,8 @@ TEST(LongGame, ALifeOfSeasonsWithCompaniesPastProductsOf32BitsEndsInTheAccidentA
     const auto click = [&g](auto... names) { g.click(names...); };
     s.nalichnie = 400000000;
     s.dolgojitie = 200;  // only the accident ends this life
-    for (std::size_t i = 0; i < s.companies.size(); ++i) s.companies[i].value = 90000000 + 1000000 * static_cast<int>(i);
+    for (std::size_t i = 0; i < s.companies.size(); ++i)
+        s.companies[i].value = 90000000 + 1000000 * static_cast<int>(i);
     poroverkabirza(g.game);
     proverka(g.game);
     ASSERT_EQ(s.companies[Microsoft].buyprice, 225000);  // 90,000,000 × 25 / 10,000
@@ -67,7 +68,8 @@ TEST(LongGame, ALifeOfSeasonsWithCompaniesPastProductsOf32BitsEndsInTheAccidentA
     EXPECT_EQ(seasons, (121 - 14) * 4);
     EXPECT_EQ(s.vozrast, 121);
     EXPECT_EQ(g.lines.back(), "open gameover");
-    EXPECT_EQ(g.lines[g.lines.size() - 2], testing::message("Смерть", "В один прекрасный день вас нечайно сбила машина"));
+    EXPECT_EQ(g.lines[g.lines.size() - 2],
+              testing::message("Смерть", "В один прекрасный день вас нечайно сбила машина"));
 }
 
 // Each case brings the game to the edge, then one action would pass it:
@@ -84,9 +86,7 @@ TEST(LongGame, AtTheEdgeOf32BitsWhatWouldNotFitIsRefusedWholeAndNothingIsLost) {
         std::function<void(Player&)> setUp;
         std::vector<Step> steps;  // the last one passes the edge
     } cases[] = {
-        {"borrowing",
-         [](Player& g) { g.state().nalichnie = kMost - 500; },
-         {{"Delovar", "cmd1000p"}}},
+        {"borrowing", [](Player& g) { g.state().nalichnie = kMost - 500; }, {{"Delovar", "cmd1000p"}}},
         {"selling a stake",
          [](Player& g) {
              g.click("cmdmicrosoftp");
@@ -121,7 +121,10 @@ TEST(LongGame, AtTheEdgeOf32BitsWhatWouldNotFitIsRefusedWholeAndNothingIsLost) {
              g.state().nalichnie = kMost - 101000;
              g.draws({0, 0, 0});  // three smiles: 35 chips
          },
-         {{"Delovar", "cmdkazino"}, {"payvhod", "cmdpay"}, {"kazino", "Command1"}, {"kazino", "cmdgoloh"},
+         {{"Delovar", "cmdkazino"},
+          {"payvhod", "cmdpay"},
+          {"kazino", "Command1"},
+          {"kazino", "cmdgoloh"},
           {"kazino", "cmdexit"}}},
     };
     for (const auto& c : cases) {

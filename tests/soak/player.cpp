@@ -68,9 +68,7 @@ public:
 
     Shown shown;  // since the player's last action
 
-    void message(std::string_view title, std::string_view text) override {
-        shown.messages.emplace_back(title, text);
-    }
+    void message(std::string_view title, std::string_view text) override { shown.messages.emplace_back(title, text); }
     std::string input(std::string_view, std::string_view prompt, std::string_view) override {
         std::string answer = answerTo(prompt);
         shown.inputs.emplace_back(prompt, answer);
@@ -82,17 +80,26 @@ public:
 
 private:
     std::string answerTo(std::string_view prompt) {
-        static constexpr std::array<const char*, 12> kNames = {
-            "Иван", "Иван", "Иван", "", "%%%", "kvartirant", "Kvartirant", "Пётр, сын Ивана",
-            " Пробел впереди", "\"Кавычки\"", "Smile 😀", "名前"};
-        static constexpr std::array<const char*, 20> kAges = {
-            "30", "30", "25", "40", "18", "", "14", "13", "-5", "0", "18.5", " 25 ", "60", "61", "62", "120",
-            "abc", "99999", "1e3", "32767"};
+        static constexpr std::array<const char*, 12> kNames = {"Иван",
+                                                               "Иван",
+                                                               "Иван",
+                                                               "",
+                                                               "%%%",
+                                                               "kvartirant",
+                                                               "Kvartirant",
+                                                               "Пётр, сын Ивана",
+                                                               " Пробел впереди",
+                                                               "\"Кавычки\"",
+                                                               "Smile 😀",
+                                                               "名前"};
+        static constexpr std::array<const char*, 20> kAges = {"30", "30",  "25",  "40",    "18",   "",     "14",
+                                                              "13", "-5",  "0",   "18.5",  " 25 ", "60",   "61",
+                                                              "62", "120", "abc", "99999", "1e3",  "32767"};
         if (prompt == "Введите имя") return pick(rng_, kNames);
         if (prompt == "Сколько вам лет?") return pick(rng_, kAges);
         const std::string file = "/game" + std::to_string(std::uniform_int_distribution<int>(0, 4)(rng_));
-        if (chance(rng_, 0.05)) return {};                                       // Cancel: ".kpx" here
-        if (chance(rng_, 0.05)) return folder_ + "/нет такой папки" + file;     // cannot be written or read
+        if (chance(rng_, 0.05)) return {};                                   // Cancel: ".kpx" here
+        if (chance(rng_, 0.05)) return folder_ + "/нет такой папки" + file;  // cannot be written or read
         return folder_ + file;
     }
 
@@ -102,8 +109,7 @@ private:
 
 // One run of the program with its own random source.
 struct ProgramRun {
-    ProgramRun(SoakFrontEnd& frontEnd, std::uint64_t seed, const Rules& rules)
-        : game(frontEnd, random, rules) {
+    ProgramRun(SoakFrontEnd& frontEnd, std::uint64_t seed, const Rules& rules) : game(frontEnd, random, rules) {
         random.seed(static_cast<std::uint32_t>(seed));
     }
     replay::ScriptedRandom random;
@@ -117,10 +123,18 @@ double weightOf(std::string_view window, std::string_view control) {
         double weight;
     };
     static constexpr std::array<Weight, 12> kWeights = {{
-        {kMainWindow, "cmdendturn", 6},  {kMainWindow, "cmdraboci", 3},  {kMainWindow, "cmdnew", 0.03},
-        {kMainWindow, "cmdexit", 0.03},  {kMainWindow, "cmdsave", 0.5},  {kMainWindow, "cmdload", 0.5},
-        {kMainWindow, "vmdhelp2", 0.2},  {kMainWindow, "cmdabout", 0.2}, {"gameover", "cmdexit", 0.05},
-        {"kazino", "cmdexit", 0.3},      {"kazino", "cmdgo", 2},         {"kazino", "cmdgoloh", 2},
+        {kMainWindow, "cmdendturn", 6},
+        {kMainWindow, "cmdraboci", 3},
+        {kMainWindow, "cmdnew", 0.03},
+        {kMainWindow, "cmdexit", 0.03},
+        {kMainWindow, "cmdsave", 0.5},
+        {kMainWindow, "cmdload", 0.5},
+        {kMainWindow, "vmdhelp2", 0.2},
+        {kMainWindow, "cmdabout", 0.2},
+        {"gameover", "cmdexit", 0.05},
+        {"kazino", "cmdexit", 0.3},
+        {"kazino", "cmdgo", 2},
+        {"kazino", "cmdgoloh", 2},
     }};
     for (const Weight& w : kWeights)
         if (w.window == window && w.control == control) return w.weight;
@@ -182,13 +196,15 @@ Action choose(const Game& game, const Ledger& ledger, Rng& rng) {
         weights.push_back(kDamage.weight);
     }
 
-    const auto [window, handle] = choices.at(std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(rng));
+    const auto [window, handle] =
+        choices.at(std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(rng));
     if (handle->kind == Action::Kind::DamageFile) {
         auto file = files.begin();
         std::advance(file, std::uniform_int_distribution<std::size_t>(0, files.size() - 1)(rng));
         return {Action::Kind::DamageFile, {}, file->first};
     }
-    std::string control = handle->kind == Action::Kind::CloseBox ? std::string() : window->form().controls()[handle->control].name;
+    std::string control =
+        handle->kind == Action::Kind::CloseBox ? std::string() : window->form().controls()[handle->control].name;
     return {handle->kind, window->name(), control};
 }
 
@@ -207,22 +223,30 @@ void damage(const std::string& path, Rng& rng) {
 
 void perform(Game& game, const Action& action, Rng& rng) {
     switch (action.kind) {
-    case Action::Kind::Click: {
-        const Reach reach = game.click(action.window, action.control);
-        if (reach != Reach::Taken) throw std::logic_error("a visible control on top was not taken");
-        break;
-    }
-    case Action::Kind::Hover: game.hover(action.window, action.control); break;
-    case Action::Kind::CloseBox: game.closeByPlayer(action.window); break;
-    case Action::Kind::DamageFile: damage(action.control, rng); break;
+        case Action::Kind::Click: {
+            const Reach reach = game.click(action.window, action.control);
+            if (reach != Reach::Taken) throw std::logic_error("a visible control on top was not taken");
+            break;
+        }
+        case Action::Kind::Hover:
+            game.hover(action.window, action.control);
+            break;
+        case Action::Kind::CloseBox:
+            game.closeByPlayer(action.window);
+            break;
+        case Action::Kind::DamageFile:
+            damage(action.control, rng);
+            break;
     }
 }
 
 std::string transcript(std::uint64_t number, const Action& action, const Shown& shown) {
     std::ostringstream line;
     line << "#" << number << " " << action.describe();
-    for (const auto& [prompt, answer] : shown.inputs) line << "\n    input " << replay::quote(prompt) << " -> " << replay::quote(answer);
-    for (const auto& [title, text] : shown.messages) line << "\n    message " << replay::quote(title) << " " << replay::quote(text);
+    for (const auto& [prompt, answer] : shown.inputs)
+        line << "\n    input " << replay::quote(prompt) << " -> " << replay::quote(answer);
+    for (const auto& [title, text] : shown.messages)
+        line << "\n    message " << replay::quote(title) << " " << replay::quote(text);
     return line.str();
 }
 
@@ -276,7 +300,8 @@ SoakReport runSoak(const SoakOptions& options, std::ostream& log) {
                 report.seasons += action.is(kMainWindow, "cmdendturn");
                 report.endings += now.phase != Phase::Over && after.phase == Phase::Over;
                 report.games += now.phase == Phase::Over && after.phase != Phase::Over;
-                report.saves += action.is(kMainWindow, "cmdsave") && shown.answerTo("Куда?") && !shown.hasTitle("Не сохранено");
+                report.saves +=
+                    action.is(kMainWindow, "cmdsave") && shown.answerTo("Куда?") && !shown.hasTitle("Не сохранено");
                 const bool loaded = action.is(kMainWindow, "cmdload") && shown.answerTo("Откуда?") &&
                                     !shown.hasTitle("Не загружено") && !shown.hasTitle("Слишком много");
                 report.loads += loaded;

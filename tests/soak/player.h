@@ -19,16 +19,16 @@ struct SoakOptions {
 struct SoakReport {
     bool passed = true;
     std::uint64_t actions = 0;
-    std::uint64_t checks = 0;       // expectations evaluated
+    std::uint64_t checks = 0;  // expectations evaluated
     std::uint64_t programRuns = 0;
-    std::uint64_t games = 0;        // program starts, new games and loaded games
+    std::uint64_t games = 0;  // program starts, new games and loaded games
     std::uint64_t seasons = 0;
     std::uint64_t endings = 0;
     std::uint64_t saves = 0;
-    std::uint64_t loads = 0;        // loads that replaced the game
+    std::uint64_t loads = 0;  // loads that replaced the game
     std::uint64_t casinoVisits = 0;
-    std::uint64_t undone = 0;       // actions refused as a whole with "Слишком много"
-    std::int64_t richest = 0;       // the largest net worth seen
+    std::uint64_t undone = 0;  // actions refused as a whole with "Слишком много"
+    std::int64_t richest = 0;  // the largest net worth seen
     double seconds = 0;
 };
 

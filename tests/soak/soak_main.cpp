@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
 
     const delovar::soak::SoakReport r = delovar::soak::runSoak(options, std::cout);
     std::cout << "seed " << options.seed << ": " << r.actions << " actions in " << r.seconds << " s, "
-              << static_cast<std::uint64_t>(r.actions / (r.seconds > 0 ? r.seconds : 1)) << " actions/s; "
-              << r.checks << " checks held\n"
+              << static_cast<std::uint64_t>(r.actions / (r.seconds > 0 ? r.seconds : 1)) << " actions/s; " << r.checks
+              << " checks held\n"
               << "  " << r.programRuns << " program runs, " << r.games << " games (" << r.loads << " loaded), "
               << r.seasons << " seasons, " << r.endings << " endings, " << r.saves << " saves, " << r.casinoVisits
               << " casino visits, " << r.undone << " actions undone as too large; richest " << r.richest << "\n";
