@@ -256,6 +256,8 @@ std::string Action::describe() const {
             return "close " + window;
         case Kind::DamageFile:
             return "damage " + control;
+        case Kind::EnrichFile:
+            return "enrich " + control;
     }
     return {};
 }
@@ -347,7 +349,7 @@ void Ledger::checkDrift(const Action& action, const Observation& before, const O
 
 void Ledger::check(const Action& action, const Observation& before, const Observation& after, const Shown& shown,
                    Faults& f) {
-    if (action.kind == Action::Kind::DamageFile) return;
+    if (action.kind == Action::Kind::DamageFile || action.kind == Action::Kind::EnrichFile) return;
     if (shown.hasTitle("Слишком много")) {
         undone(action, before, after, f);
         return;

@@ -16,10 +16,10 @@
 namespace delovar::soak {
 
 struct Action {
-    enum class Kind { Click, Hover, CloseBox, DamageFile };
+    enum class Kind { Click, Hover, CloseBox, DamageFile, EnrichFile };
     Kind kind = Kind::Click;
     std::string window;
-    std::string control;  // DamageFile: the file's path
+    std::string control;  // DamageFile, EnrichFile: the file's path
 
     bool is(std::string_view w, std::string_view c) const { return window == w && control == c; }
     std::string describe() const;
@@ -41,8 +41,14 @@ public:
     void programStarted(const Observation& now, Faults& faults);
     void check(const Action& action, const Observation& before, const Observation& after, const Shown& shown,
                Faults& faults);
-    // A file the player damaged no longer holds what was saved to it.
-    void fileDamaged(const std::string& path) { saved_.erase(path); }
+    // The player changed a saved file by hand: it holds `game` now, or
+    // nothing that may be loaded.
+    void fileChanged(const std::string& path, const std::optional<GameState>& game) {
+        if (game)
+            saved_[path] = *game;
+        else
+            saved_.erase(path);
+    }
     const std::map<std::string, GameState>& savedFiles() const { return saved_; }
 
 private:

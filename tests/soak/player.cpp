@@ -14,7 +14,9 @@
 #include <sstream>
 
 #include "core/game.h"
+#include "core/status.h"
 #include "game/rules.h"
+#include "persist/saved_game_text.h"
 #include "replay/script.h"
 #include "replay/scripted_front_end.h"
 #include "tests/soak/ledger.h"
@@ -166,8 +168,8 @@ const std::vector<Handle>& handles(const FormSpec& form) {
 }
 
 // Picks one of the visible controls of the windows that take clicks now, a
-// mouse move over the main window, a window's close box, or damaging a
-// saved file.
+// mouse move over the main window, a window's close box, or changing a
+// saved file by hand.
 Action choose(const Game& game, const Ledger& ledger, Rng& rng) {
     std::vector<const WindowModel*> windows;
     if (game.mainOpen()) windows.push_back(&game.main());
@@ -177,6 +179,7 @@ Action choose(const Game& game, const Ledger& ledger, Rng& rng) {
     std::vector<double> weights;
     static const Handle kCloseBox{Action::Kind::CloseBox, 0, 0.3};
     static const Handle kDamage{Action::Kind::DamageFile, 0, 0.02};
+    static const Handle kEnrich{Action::Kind::EnrichFile, 0, 0.02};
     for (const WindowModel* w : windows) {
         const Reach reach = game.reach(w->name(), w->form().controls().front().name);
         if (reach != Reach::Taken && reach != Reach::Hidden) continue;  // under a modal window
@@ -191,17 +194,18 @@ Action choose(const Game& game, const Ledger& ledger, Rng& rng) {
         }
     }
     const auto& files = ledger.savedFiles();
-    if (!files.empty()) {
-        choices.emplace_back(nullptr, &kDamage);
-        weights.push_back(kDamage.weight);
-    }
+    if (!files.empty())
+        for (const Handle* handle : {&kDamage, &kEnrich}) {
+            choices.emplace_back(nullptr, handle);
+            weights.push_back(handle->weight);
+        }
 
     const auto [window, handle] =
         choices.at(std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(rng));
-    if (handle->kind == Action::Kind::DamageFile) {
+    if (!window) {
         auto file = files.begin();
         std::advance(file, std::uniform_int_distribution<std::size_t>(0, files.size() - 1)(rng));
-        return {Action::Kind::DamageFile, {}, file->first};
+        return {handle->kind, {}, file->first};
     }
     std::string control =
         handle->kind == Action::Kind::CloseBox ? std::string() : window->form().controls()[handle->control].name;
@@ -221,7 +225,25 @@ void damage(const std::string& path, Rng& rng) {
     for (const std::string& line : lines) out << line;
 }
 
-void perform(Game& game, const Action& action, Rng& rng) {
+// Writes a saved game back with its cash raised to the edge of 32 bits, as a
+// player editing the file might: its net worth still just fits, and the game
+// loaded from it plays on where most actions would leave the 32 bits.
+void enrich(const std::string& path, Ledger& ledger, Rng& rng) {
+    GameState rich = ledger.savedFiles().at(path);
+    const std::int64_t room = std::int64_t{INT32_MAX} - rich.nedvizimost - rich.bank;
+    // Left below the edge: anything from nothing to ten million, each power of ten as likely.
+    std::int64_t below = 1;
+    for (int digits = std::uniform_int_distribution<int>(0, 7)(rng); digits > 0; --digits) below *= 10;
+    rich.nalichnie = static_cast<std::int32_t>(
+        room - std::uniform_int_distribution<std::int64_t>(0, std::min(room, below))(rng));
+    recomputeStatus(rich);
+    const auto text = savedGameText(rich);
+    if (!std::holds_alternative<std::string>(text)) return;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::get<std::string>(text);
+    ledger.fileChanged(path, rich);
+}
+
+void perform(Game& game, const Action& action, Ledger& ledger, Rng& rng) {
     switch (action.kind) {
         case Action::Kind::Click: {
             const Reach reach = game.click(action.window, action.control);
@@ -236,6 +258,10 @@ void perform(Game& game, const Action& action, Rng& rng) {
             break;
         case Action::Kind::DamageFile:
             damage(action.control, rng);
+            ledger.fileChanged(action.control, std::nullopt);
+            break;
+        case Action::Kind::EnrichFile:
+            enrich(action.control, ledger, rng);
             break;
     }
 }
@@ -290,8 +316,7 @@ SoakReport runSoak(const SoakOptions& options, std::ostream& log) {
             } else {
                 action = choose(run->game, ledger, rng);
                 frontEnd.shown = {};
-                if (action.kind == Action::Kind::DamageFile) ledger.fileDamaged(action.control);
-                perform(run->game, action, rng);
+                perform(run->game, action, ledger, rng);
                 Observation after = observe(run->game);
                 ledger.check(action, now, after, frontEnd.shown, faults);
                 checkState(after, faults);
