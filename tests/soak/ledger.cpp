@@ -196,6 +196,15 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
         SOAK_EXPECT(f, a.vozrast < a.dolgojitie && a.vozrast < 121,
                     "the player lives on at " + std::to_string(a.vozrast) + " with a lifespan of " +
                         std::to_string(a.dolgojitie));
+        if (b.nomersezona == 4)
+            SOAK_EXPECT(f, a.srokkredita == (b.kredit > 0 ? b.srokkredita + 1 : b.kredit == 0 ? 0 : b.srokkredita),
+                        "the loan's deadline counted " + std::to_string(a.srokkredita));
+        // A step is held at a season's end only with the lawyer and all the property it asks for.
+        constexpr std::array<std::size_t, 6> kPiecesForStep = {0, 3, 3, 5, 5, 6};
+        bool ownsAll = a.staff[Advokat].hired || a.polojenie == 0;
+        for (std::size_t piece = 0; piece < kPiecesForStep.at(static_cast<std::size_t>(a.polojenie)); ++piece)
+            ownsAll &= a.property[piece].owned;
+        SOAK_EXPECT(f, ownsAll, "step " + std::to_string(a.polojenie) + " kept without what it asks for");
         expected = a;  // the rest of the step: calendar, news, health, rank
         return m;
     }
@@ -336,6 +345,17 @@ void Ledger::checkSaveLoad(const Action& action, const Observation& before, cons
                     "loading changed who owns what");
     for (std::size_t i = 0; i < after.state.staff.size(); ++i)
         SOAK_EXPECT(f, after.state.staff[i].hired == file->second.staff[i].hired, "loading changed who is hired");
+    // Loading clears every box the running game had ticked; the file's marks tick them again.
+    const WindowView& main = after.windows.front();
+    for (std::size_t i = 0; i < kBusinessKeys.size(); ++i)
+        SOAK_EXPECT(f, main["chk" + std::string(kBusinessKeys[i])].value == after.state.businesses[i].owned,
+                    "after loading the box of " + std::string(kBusinessKeys[i]) + " disagrees with the file");
+    for (std::size_t i = 0; i < kPropertyKeys.size(); ++i)
+        SOAK_EXPECT(f, main["chk" + std::string(kPropertyKeys[i])].value == after.state.property[i].owned,
+                    "after loading the box of " + std::string(kPropertyKeys[i]) + " disagrees with the file");
+    for (std::size_t i = 0; i < kStaffKeys.size(); ++i)
+        SOAK_EXPECT(f, main["chk" + std::string(kStaffKeys[i])].value == after.state.staff[i].hired,
+                    "after loading the box of " + std::string(kStaffKeys[i]) + " disagrees with the file");
 }
 
 void Ledger::checkDrift(const Action& action, const Observation& before, const Observation& after, Faults& f) {
