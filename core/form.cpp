@@ -6,15 +6,15 @@ namespace delovar {
 
 ControlSpec control(std::string name, ControlKind kind, std::string caption, Rect place, std::string frame,
                     std::string hint, bool hiddenAtStart) {
-    ControlSpec spec;
-    spec.name = std::move(name);
-    spec.kind = kind;
-    spec.caption = std::move(caption);
-    spec.place = place;
-    spec.frame = std::move(frame);
-    spec.hint = std::move(hint);
-    spec.hiddenAtStart = hiddenAtStart;
-    return spec;
+    ControlSpec described;
+    described.name = std::move(name);
+    described.kind = kind;
+    described.caption = std::move(caption);
+    described.place = place;
+    described.frame = std::move(frame);
+    described.hint = std::move(hint);
+    described.hiddenAtStart = hiddenAtStart;
+    return described;
 }
 
 FormSpec::FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style,

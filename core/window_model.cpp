@@ -6,7 +6,7 @@ namespace delovar {
 
 WindowModel::WindowModel(const FormSpec& form) : caption(form.caption()), form_(&form) {
     controls_.reserve(form.controls().size());
-    for (const auto& spec : form.controls()) controls_.push_back({spec.caption, 0, !spec.hiddenAtStart});
+    for (const auto& described : form.controls()) controls_.push_back({described.caption, 0, !described.hiddenAtStart});
 }
 
 ControlState& WindowModel::operator[](std::string_view control) {

@@ -33,8 +33,8 @@ std::string property(const Game& game, std::string_view path, std::string_view p
     const std::string_view window = dot == std::string_view::npos ? kMainWindow : path.substr(0, dot);
     const std::string_view control = dot == std::string_view::npos ? path : path.substr(dot + 1);
     const WindowModel& model = openWindow(game, window);
-    const ControlSpec* spec = model.form().find(control);
-    if (!spec) throw ScriptError("unknown control " + std::string(path));
+    const ControlSpec* described = model.form().find(control);
+    if (!described) throw ScriptError("unknown control " + std::string(path));
     const ControlState& state = model[control];
     const auto refuse = [&] {
         return ScriptError(std::string(control) + " has no property " + std::string(property));
@@ -42,20 +42,20 @@ std::string property(const Game& game, std::string_view path, std::string_view p
 
     if (property == "Visible") return state.visible ? "True" : "False";
     if (property == "Geometry") {
-        const Rect& r = spec->place;
+        const Rect& r = described->place;
         return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.width) + " " +
                std::to_string(r.height);
     }
     if (property == "Text") {
-        if (spec->kind != ControlKind::TextBox) throw refuse();
+        if (described->kind != ControlKind::TextBox) throw refuse();
         return quote(state.text);
     }
     if (property == "Value") {
-        if (spec->kind != ControlKind::CheckBox) throw refuse();
+        if (described->kind != ControlKind::CheckBox) throw refuse();
         return std::to_string(state.value);
     }
     // Caption
-    if (spec->kind == ControlKind::TextBox || spec->kind == ControlKind::Picture || spec->kind == ControlKind::Line)
+    if (described->kind == ControlKind::TextBox || described->kind == ControlKind::Picture || described->kind == ControlKind::Line)
         throw refuse();
     return quote(state.text);
 }

@@ -71,16 +71,16 @@ private slots:
         QCOMPARE(shown.window->objectName(), window);
         QCOMPARE(shown.window->windowTitle(), QString::fromStdString(form.caption()));
 
-        for (const ControlSpec& spec : form.controls()) {
-            const QString name = QString::fromStdString(spec.name);
+        for (const ControlSpec& described : form.controls()) {
+            const QString name = QString::fromStdString(described.name);
             auto* widget = shown.window->findChild<QWidget*>(name);
             QVERIFY2(widget, qPrintable(name));
-            const QString holder = spec.frame.empty() ? window : QString::fromStdString(spec.frame);
+            const QString holder = described.frame.empty() ? window : QString::fromStdString(described.frame);
             QCOMPARE(widget->parentWidget()->objectName(), holder);
-            if (spec.kind != ControlKind::Line) QCOMPARE(widget->geometry(), pixels(spec.place));
+            if (described.kind != ControlKind::Line) QCOMPARE(widget->geometry(), pixels(described.place));
 
-            const QString caption = QString::fromStdString(spec.caption).replace("\r\n", "\n");
-            switch (spec.kind) {
+            const QString caption = QString::fromStdString(described.caption).replace("\r\n", "\n");
+            switch (described.kind) {
             case ControlKind::Button: {
                 auto* button = qobject_cast<QPushButton*>(widget);
                 QVERIFY2(button, qPrintable(name));
@@ -94,7 +94,7 @@ private slots:
                 break;
             }
             case ControlKind::TextBox:
-                if (spec.multiLine) {
+                if (described.multiLine) {
                     auto* box = qobject_cast<QPlainTextEdit*>(widget);
                     QVERIFY2(box && box->isReadOnly(), qPrintable(name));
                 } else {
@@ -134,9 +134,9 @@ private slots:
 
     void threeButtonsStartHidden() {
         const QStringList hidden = {"cmdup", "cmdhospital", "cmdzdorovie"};
-        for (const ControlSpec& spec : forms::mainWindow().controls()) {
-            const QString name = QString::fromStdString(spec.name);
-            QCOMPARE(session_->main()->control(spec.name)->isVisible(), !hidden.contains(name));
+        for (const ControlSpec& described : forms::mainWindow().controls()) {
+            const QString name = QString::fromStdString(described.name);
+            QCOMPARE(session_->main()->control(described.name)->isVisible(), !hidden.contains(name));
         }
     }
 
@@ -148,13 +148,13 @@ private slots:
         const FormSpec& form = *forms::byName(window.toStdString());
         // Hidden controls are drawn too when they appear.
         WindowModel model(form);
-        for (const ControlSpec& spec : form.controls()) model[spec.name].visible = true;
+        for (const ControlSpec& described : form.controls()) model[described.name].visible = true;
         FormWindow shown(form, FormWindow::Player{});
         shown.showModel(model);
 
-        for (const ControlSpec& spec : form.controls()) {
-            QWidget* widget = shown.control(spec.name);
-            const QString text = QString::fromStdString(spec.caption).replace("\r\n", "\n");
+        for (const ControlSpec& described : form.controls()) {
+            QWidget* widget = shown.control(described.name);
+            const QString text = QString::fromStdString(described.caption).replace("\r\n", "\n");
             QRectF box;
             QFont font;
             int flags = 0;

@@ -157,10 +157,10 @@ const std::vector<Handle>& handles(const FormSpec& form) {
     auto [it, fresh] = cache.try_emplace(&form);
     if (fresh) {
         for (std::size_t i = 0; i < form.controls().size(); ++i) {
-            const ControlSpec& spec = form.controls()[i];
-            if (spec.kind == ControlKind::Button || spec.kind == ControlKind::CheckBox)
-                it->second.push_back({Action::Kind::Click, i, weightOf(form.name(), spec.name)});
-            else if (form.name() == kMainWindow && !spec.hint.empty())
+            const ControlSpec& described = form.controls()[i];
+            if (described.kind == ControlKind::Button || described.kind == ControlKind::CheckBox)
+                it->second.push_back({Action::Kind::Click, i, weightOf(form.name(), described.name)});
+            else if (form.name() == kMainWindow && !described.hint.empty())
                 it->second.push_back({Action::Kind::Hover, i, 0.02});
         }
     }

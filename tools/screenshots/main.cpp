@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
     // The same with the buttons that start hidden shown as well.
     delovar::WindowModel everything = game.main();
-    for (const auto& spec : everything.form().controls()) everything[spec.name].visible = true;
+    for (const auto& described : everything.form().controls()) everything[described.name].visible = true;
     ok = save(everything, folder, QStringLiteral("Delovar-all-controls")) && ok;
 
     for (const delovar::FormSpec* form : delovar::forms::all()) {

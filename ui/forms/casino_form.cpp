@@ -12,9 +12,9 @@ namespace {
 using Controls = std::vector<ControlSpec>;
 
 void picture(Controls& c, std::string name, Rect place, std::string drawing, bool hidden = false) {
-    ControlSpec spec = control(std::move(name), ControlKind::Picture, "", place, {}, {}, hidden);
-    spec.picture = std::move(drawing);
-    c.push_back(std::move(spec));
+    ControlSpec described = control(std::move(name), ControlKind::Picture, "", place, {}, {}, hidden);
+    described.picture = std::move(drawing);
+    c.push_back(std::move(described));
 }
 
 void label(Controls& c, std::string name, std::string caption, Rect place) {

@@ -114,14 +114,14 @@ void LineControl::paintEvent(QPaintEvent*) {
     painter.drawLine(line_);
 }
 
-QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
-    if (spec.kind == ControlKind::Line) return new LineControl(lineToPixels(spec.place), parent);
+QWidget* createControl(const ControlSpec& described, QWidget* parent) {
+    if (described.kind == ControlKind::Line) return new LineControl(lineToPixels(described.place), parent);
 
     QFont base = parent->font();
-    if (spec.fontPoints > 0) base.setPointSizeF(spec.fontPoints);
+    if (described.fontPoints > 0) base.setPointSizeF(described.fontPoints);
     QWidget* widget = nullptr;
     TextBox* textBox = nullptr;
-    switch (spec.kind) {
+    switch (described.kind) {
     case ControlKind::Button:
         widget = new CaptionButton(parent);
         break;
@@ -129,13 +129,13 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
         widget = new ModelCheckBox(parent);
         break;
     case ControlKind::TextBox:
-        if (spec.multiLine) {
+        if (described.multiLine) {
             auto* text = new QPlainTextEdit(parent);
             text->setReadOnly(true);
             text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap at the box
             widget = text;
         } else {
-            widget = textBox = new TextBox(spec.faceColour, parent);
+            widget = textBox = new TextBox(described.faceColour, parent);
         }
         break;
     case ControlKind::Label:
@@ -145,13 +145,13 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
         widget = new QGroupBox(parent);
         break;
     case ControlKind::Picture:
-        widget = new PictureBox(spec.picture, parent);
+        widget = new PictureBox(described.picture, parent);
         break;
     case ControlKind::Line:
         break;
     }
-    if (!widget) throw std::logic_error("no widget for control " + spec.name);
-    widget->setGeometry(toPixels(spec.place));
+    if (!widget) throw std::logic_error("no widget for control " + described.name);
+    widget->setGeometry(toPixels(described.place));
     widget->setFont(base);
     if (textBox) textBox->fitToBox();
     return widget;
@@ -161,8 +161,8 @@ QString toDisplayText(const std::string& text) {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-void showText(QWidget* widget, const ControlSpec& spec, const QString& text) {
-    switch (spec.kind) {
+void showText(QWidget* widget, const ControlSpec& described, const QString& text) {
+    switch (described.kind) {
     case ControlKind::Button:
         if (auto* button = static_cast<CaptionButton*>(widget); button->text() != text) button->setCaption(text);
         break;
@@ -170,7 +170,7 @@ void showText(QWidget* widget, const ControlSpec& spec, const QString& text) {
         if (auto* label = static_cast<CaptionLabel*>(widget); label->text() != text) label->setCaption(text);
         break;
     case ControlKind::TextBox:
-        if (spec.multiLine) {
+        if (described.multiLine) {
             if (auto* box = static_cast<QPlainTextEdit*>(widget); box->toPlainText() != text) box->setPlainText(text);
         } else if (auto* box = static_cast<TextBox*>(widget); box->text() != text) {
             box->setContents(text);

@@ -103,10 +103,10 @@ private:
 };
 
 // The widget for one control, placed in `parent` (its window or frame).
-QWidget* createControl(const ControlSpec& spec, QWidget* parent);
+QWidget* createControl(const ControlSpec& described, QWidget* parent);
 
 // Shows a caption or text from the game's model in the control's widget.
-void showText(QWidget* widget, const ControlSpec& spec, const QString& text);
+void showText(QWidget* widget, const ControlSpec& described, const QString& text);
 
 // Qt wants "\n" between lines; the game's texts use "\r\n".
 QString toDisplayText(const std::string& text);

@@ -50,17 +50,17 @@ void FormWindow::build() {
     // window itself then lie over the frames.
     for (const bool frames : {true, false}) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            const ControlSpec& spec = controls[i];
-            if ((spec.kind == ControlKind::Frame) != frames) continue;
+            const ControlSpec& described = controls[i];
+            if ((described.kind == ControlKind::Frame) != frames) continue;
             QWidget* parent = this;
-            if (!spec.frame.empty()) {
-                const int frame = form_.indexOf(spec.frame);
+            if (!described.frame.empty()) {
+                const int frame = form_.indexOf(described.frame);
                 if (frame < 0 || !widgets_[static_cast<std::size_t>(frame)])
-                    throw std::logic_error("control " + spec.name + " of " + form_.name() + " is in an unknown frame");
+                    throw std::logic_error("control " + described.name + " of " + form_.name() + " is in an unknown frame");
                 parent = widgets_[static_cast<std::size_t>(frame)];
             }
-            QWidget* widget = createControl(spec, parent);
-            widget->setObjectName(QString::fromStdString(spec.name));
+            QWidget* widget = createControl(described, parent);
+            widget->setObjectName(QString::fromStdString(described.name));
             widgets_[i] = widget;
             watch(widget, static_cast<int>(i));
             if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) watch(area->viewport(), static_cast<int>(i));
