@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -98,8 +97,7 @@ private slots:
                     auto* box = qobject_cast<QPlainTextEdit*>(widget);
                     QVERIFY2(box && box->isReadOnly(), qPrintable(name));
                 } else {
-                    auto* box = qobject_cast<QLineEdit*>(widget);
-                    QVERIFY2(box && box->isReadOnly(), qPrintable(name));
+                    QVERIFY2(qobject_cast<TextBox*>(widget), qPrintable(name));
                 }
                 break;
             case ControlKind::Label: {

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -44,16 +43,16 @@ private slots:
         QVERIFY(age.okAndCancel);
 
         QVERIFY(s.main()->isVisible());
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtname")->text(), QStringLiteral("Иван"));
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtbirzday")->text(), QStringLiteral("30"));
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtnalichnie")->text(), QStringLiteral("100000"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtname")->text(), QStringLiteral("Иван"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtbirzday")->text(), QStringLiteral("30"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtnalichnie")->text(), QStringLiteral("100000"));
     }
 
     void cancelGivesTheDefaults() {
         Session s({std::nullopt, std::nullopt});
         QCOMPARE(s.boxes.seen.size(), std::size_t{2});  // no message
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtname")->text(), QStringLiteral("Степан Лукошкин"));
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtbirzday")->text(), QStringLiteral("18"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtname")->text(), QStringLiteral("Степан Лукошкин"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtbirzday")->text(), QStringLiteral("18"));
     }
 
     void youngestAge_data() {
@@ -77,7 +76,7 @@ private slots:
             QCOMPARE(box.text, QStringLiteral("Меньше 14-и лет ставить нельзя"));
             QCOMPARE(box.icon, QMessageBox::Information);
         }
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtbirzday")->text(), age);
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtbirzday")->text(), age);
     }
 
     void hintLineFollowsTheMouse() {
@@ -150,8 +149,8 @@ private slots:
         QVERIFY(s.main() && s.main()->isVisible());
         QCOMPARE(s.boxes.seen.size(), std::size_t{2});
         QCOMPARE(s.hintLine(), QString());
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtname")->text(), QStringLiteral("Иван"));
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtbirzday")->text(), QStringLiteral("30"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtname")->text(), QStringLiteral("Иван"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtbirzday")->text(), QStringLiteral("30"));
     }
 
     void exitShowsGameOverThatOnlyItsButtonsClose() {
@@ -274,9 +273,9 @@ private slots:
         Session::settle();
         QVERIFY(!s.window("gameover"));
         QVERIFY(s.main() && s.main()->isVisible());
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtbirzday")->text(), QStringLiteral("59"));
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtnalichnie")->text(), QStringLiteral("100000"));
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtvremia")->text(), QStringLiteral("Весна    1999"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtbirzday")->text(), QStringLiteral("59"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtnalichnie")->text(), QStringLiteral("100000"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtvremia")->text(), QStringLiteral("Весна    1999"));
         QVERIFY(!s.control<QCheckBox>(kMainWindow, "chkbar")->isChecked());
     }
 
@@ -290,14 +289,14 @@ private slots:
         QCOMPARE(results->windowModality(), Qt::ApplicationModal);
         for (int i = 0; i < 7; ++i) {
             const std::string line = "t(" + std::to_string(i) + ")";
-            QCOMPARE(s.control<QLineEdit>("et", line)->text(), QString::fromStdString(s.game.window("et")[line].text));
+            QCOMPARE(s.control<TextBox>("et", line)->text(), QString::fromStdString(s.game.window("et")[line].text));
         }
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtvremia")->text(), QStringLiteral("Весна    1999"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtvremia")->text(), QStringLiteral("Весна    1999"));
         s.click(kMainWindow, "cmdendturn");  // the main window waits
         s.click("et", "cmdok");
         Session::settle();
         QVERIFY(!s.window("et"));
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtvremia")->text(), QStringLiteral("Лето    1999"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtvremia")->text(), QStringLiteral("Лето    1999"));
     }
 
     // Lines the game writes show in the results window, the longest news line whole.
@@ -307,12 +306,12 @@ private slots:
         results["t(0)"].text = "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
         results["t(6)"].text = "Misumi - Цены на акции снижаются";
         s.frontEnd.refresh();
-        auto* longest = dynamic_cast<TextBox*>(s.window("et")->control("t(0)"));
+        auto* longest = qobject_cast<TextBox*>(s.window("et")->control("t(0)"));
         QVERIFY(longest);
         QCOMPARE(longest->text(), QString::fromStdString(results["t(0)"].text));
         QVERIFY(QFontMetricsF(longest->font()).horizontalAdvance(longest->text()) <= longest->textBox().width());
-        QCOMPARE(s.control<QLineEdit>("et", "t(3)")->text(), QString());
-        QCOMPARE(s.control<QLineEdit>("et", "t(6)")->text(), QStringLiteral("Misumi - Цены на акции снижаются"));
+        QCOMPARE(s.control<TextBox>("et", "t(3)")->text(), QString());
+        QCOMPARE(s.control<TextBox>("et", "t(6)")->text(), QStringLiteral("Misumi - Цены на акции снижаются"));
     }
 };
 

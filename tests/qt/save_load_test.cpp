@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,7 +57,7 @@ private slots:
         QVERIFY(s.control<QCheckBox>(kMainWindow, "chkvrach")->isChecked());
         QVERIFY(s.control<QPushButton>(kMainWindow, "cmdzdorovie")->isVisible());
         QVERIFY(s.control<QPushButton>(kMainWindow, "cmdhospital")->isVisible());
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtrashod")->text(), QStringLiteral("1550"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtrashod")->text(), QStringLiteral("1550"));
     }
 
     void aMissingFileIsToldWithTheInformationIcon() {
@@ -72,7 +71,7 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Не загружено"));
         QVERIFY(box.text.endsWith(QStringLiteral("нет.kpx»: файл не найден")));
         QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(s.control<QLineEdit>(kMainWindow, "txtall")->text(), QStringLiteral("100000"));
+        QCOMPARE(s.control<TextBox>(kMainWindow, "txtall")->text(), QStringLiteral("100000"));
     }
 };
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,7 +49,7 @@ Session::Session(std::vector<std::optional<QString>> answers, Rules rules)
     game.startProgram();
 }
 
-QString Session::hintLine() const { return control<QLineEdit>(kMainWindow, "txthelp")->text(); }
+QString Session::hintLine() const { return control<TextBox>(kMainWindow, "txthelp")->text(); }
 
 void Session::click(std::string_view window, std::string_view name) const {
     QWidget* widget = this->window(window) ? this->window(window)->control(name) : nullptr;

@@ -17,10 +17,10 @@ namespace {
 // Room the button's bevel takes on each side.
 constexpr int kBevelX = 3;
 constexpr int kBevelY = 2;
-// A text box's border, and the line edit's own margin beside its text
-// (it centres the text's line in its height with no margin there).
+// A text box's border, and its margin beside the text (the text's line is
+// centred in its height, with no margin there).
 constexpr int kBorder = 1;
-constexpr int kLineEditSideMargin = 2;
+constexpr int kTextSideMargin = 2;
 
 }  // namespace
 
@@ -58,14 +58,9 @@ void CaptionLabel::setCaption(const QString& caption) {
     setText(caption);
 }
 
-TextBox::TextBox(bool faceColour, QWidget* parent) : QLineEdit(parent), faceColour_(faceColour) {
-    setReadOnly(true);
-    setFrame(false);
-    if (faceColour) {
-        QPalette face = palette();
-        face.setColor(QPalette::Base, face.color(QPalette::Window));
-        setPalette(face);
-    }
+TextBox::TextBox(bool faceColour, QWidget* parent) : QWidget(parent), faceColour_(faceColour) {
+    setBackgroundRole(faceColour ? QPalette::Window : QPalette::Base);
+    setAutoFillBackground(true);
 }
 
 void TextBox::fitToBox() {
@@ -77,19 +72,21 @@ void TextBox::fitToBox() {
 }
 
 QRectF TextBox::textBox() const {
-    return QRectF(contentsRect()).adjusted(kLineEditSideMargin, 0, -kLineEditSideMargin, 0);
+    return QRectF(contentsRect()).adjusted(kTextSideMargin, 0, -kTextSideMargin, 0);
 }
 
 void TextBox::setContents(const QString& text) {
     setFont(fitCaption(lineFont_, text, textBox(), Qt::AlignLeft | Qt::AlignVCenter, false).font);
-    setText(text);
-    setCursorPosition(0);  // should it still be too long, its beginning shows
+    text_ = text;
+    update();
 }
 
-void TextBox::paintEvent(QPaintEvent* event) {
-    QLineEdit::paintEvent(event);
-    if (!framed_) return;
+void TextBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    // Should a text still be too long, its beginning shows.
+    painter.drawText(textBox(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+    if (!framed_) return;
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

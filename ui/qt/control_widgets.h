@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLine>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <string>
@@ -58,13 +57,19 @@ private:
 // window's font when the box is tall enough for a border around it; a box
 // too low for that goes without a border, and one lower still gets a
 // smaller font. A text too long for the box is set smaller, not cut.
-class TextBox : public QLineEdit {
+// It draws its text itself: nothing is ever typed into it, and a line edit
+// costs a dozen times as much to make, which the main window's eighty boxes
+// would add to the game's start.
+class TextBox : public QWidget {
+    Q_OBJECT
+
 public:
     // A face-coloured box takes the window's colour and never a border.
     TextBox(bool faceColour, QWidget* parent);
     // Chooses the border and the font once the box has its place and font.
     void fitToBox();
     void setContents(const QString& text);
+    const QString& text() const { return text_; }
     bool framed() const { return framed_; }
     // The room the text has inside the border and margins.
     QRectF textBox() const;
@@ -76,6 +81,7 @@ private:
     bool faceColour_;
     bool framed_ = true;
     QFont lineFont_;  // the font that fits the box's height
+    QString text_;
 };
 
 // A picture control: one of the game's drawings.
