@@ -1,13 +1,14 @@
 // How long the game takes from the start of its process to its main window
-// painted, and how much memory it has taken by then, against a bare Qt
-// program that shows an empty window of the same size.
+// painted, and how much memory it has taken by then, against bare Qt
+// programs that show a window of the same size: an empty one, and one with a
+// line of text.
 //
-//   delovar-startup-bench GAME BARE [RUNS]
+//   delovar-startup-bench GAME EMPTY TEXT [RUNS]
 //
-// GAME and BARE are the two programs built with the start-up probe; each is
-// started RUNS times (21 by default), in turns, with this environment (set
+// The three programs are built with the start-up probe; each is started RUNS
+// times (21 by default), in turns, with this environment (set
 // QT_QPA_PLATFORM to offscreen, or run under xvfb-run). Prints the medians
-// and the two ratios.
+// and the game's ratios to each yardstick.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -76,29 +77,30 @@ T median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: delovar-startup-bench GAME BARE [RUNS]\n";
+    if (argc < 4) {
+        std::cerr << "usage: delovar-startup-bench GAME EMPTY TEXT [RUNS]\n";
         return 2;
     }
-    const std::string programs[2] = {argv[1], argv[2]};
-    const int runs = argc > 3 ? std::max(1, std::stoi(argv[3])) : 21;
+    constexpr int kPrograms = 3;
+    const std::string programs[kPrograms] = {argv[1], argv[2], argv[3]};
+    const char* names[kPrograms] = {"game", "empty window", "window with text"};
+    const int runs = argc > 4 ? std::max(1, std::stoi(argv[4])) : 21;
     try {
         for (const std::string& program : programs) startOnce(program);  // warm the file cache
-        std::vector<double> times[2];
-        std::vector<long> peaks[2];
+        std::vector<double> times[kPrograms];
+        std::vector<long> peaks[kPrograms];
         for (int run = 0; run < runs; ++run)
-            for (int i = 0; i < 2; ++i) {
+            for (int i = 0; i < kPrograms; ++i) {
                 const Start s = startOnce(programs[i]);
                 times[i].push_back(s.milliseconds);
                 peaks[i].push_back(s.peakKilobytes);
             }
-        const double time[2] = {median(times[0]), median(times[1])};
-        const long peak[2] = {median(peaks[0]), median(peaks[1])};
         std::printf("median of %d starts, process start to main window painted:\n", runs);
-        std::printf("  game        %8.1f ms  peak %7ld kB\n", time[0], peak[0]);
-        std::printf("  bare window %8.1f ms  peak %7ld kB\n", time[1], peak[1]);
-        std::printf("  ratio       %8.2f     peak %7.2f\n", time[0] / time[1],
-                    static_cast<double>(peak[0]) / static_cast<double>(peak[1]));
+        for (int i = 0; i < kPrograms; ++i)
+            std::printf("  %-24s %8.1f ms  peak %7ld kB\n", names[i], median(times[i]), median(peaks[i]));
+        for (int i = 1; i < kPrograms; ++i)
+            std::printf("  game / %-17s %8.2f     peak %7.2f\n", names[i], median(times[0]) / median(times[i]),
+                        static_cast<double>(median(peaks[0])) / static_cast<double>(median(peaks[i])));
     } catch (const std::exception& fault) {
         std::cerr << fault.what() << "\n";
         return 1;
