@@ -24,7 +24,9 @@ void BoxAnswerer::answerOpenBox() {
     } else if (auto* box = qobject_cast<QInputDialog*>(top)) {
         const auto* buttons = box->findChild<QDialogButtonBox*>();
         const bool okAndCancel =
-            buttons && buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+            buttons && buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel) &&
+            buttons->button(QDialogButtonBox::Ok)->text() == QStringLiteral("OK") &&
+            buttons->button(QDialogButtonBox::Cancel)->text() == QStringLiteral("Отмена");
         seen.push_back({SeenBox::Input, box->windowTitle(), box->labelText(), box->textValue(), QMessageBox::NoIcon,
                         okAndCancel});
         std::optional<QString> answer = box->textValue();  // none queued: the default

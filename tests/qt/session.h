@@ -25,7 +25,7 @@ struct SeenBox {
     QString text;           // the message, or the input box's prompt
     QString defaultAnswer;  // input boxes
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool okAndCancel = false;  // the buttons an input box offers
+    bool okAndCancel = false;  // an input box offers "OK" and "Отмена"
 };
 
 // Watches for modal message and input boxes and answers them: OK for a

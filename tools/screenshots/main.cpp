@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "game/rules.h"
 #include "ui/forms/forms.h"
+#include "ui/qt/boxes.h"
 #include "ui/qt/looks.h"
 #include "ui/qt/qt_front_end.h"
 
@@ -67,6 +68,14 @@ bool save(const delovar::WindowModel& model, const QString& folder, const QStrin
     return save(window, folder, name);
 }
 
+// A message or input box as the game shows it: it takes its size when shown.
+bool save(QDialog& box, const QString& folder, const QString& name) {
+    box.show();
+    const bool saved = save(static_cast<QWidget&>(box), folder, name);
+    box.hide();
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,5 +123,13 @@ int main(int argc, char** argv) {
         }
         ok = save(model, folder, QString::fromStdString(form->name())) && ok;
     }
+
+    // The boxes: the two questions of a new game, and the longest refusal.
+    ok = save(*delovar::qt::inputBox("Имя", "Введите имя", ""), folder, QStringLiteral("box-name")) && ok;
+    ok = save(*delovar::qt::inputBox("Возраст", "Сколько вам лет?", "18"), folder, QStringLiteral("box-age")) && ok;
+    ok = save(*delovar::qt::messageBox("Нельзя", "В имени есть знаки, которые игра не сможет сохранить. "
+                                                 "Используйте русские или латинские буквы, цифры и знаки препинания"),
+              folder, QStringLiteral("box-message")) &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -1,11 +1,10 @@
 #include "ui/qt/qt_front_end.h"
 
 #include <QGuiApplication>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QScreen>
 
 #include "core/game.h"
+#include "ui/qt/boxes.h"
 #include "ui/qt/twips.h"
 
 namespace delovar::qt {
@@ -74,19 +73,14 @@ void QtFrontEnd::place(FormWindow& window) const {
 
 void QtFrontEnd::message(std::string_view title, std::string_view text) {
     refresh();  // what the handler has changed so far shows behind the box
-    QMessageBox box(QMessageBox::Information, toQString(title), toQString(text), QMessageBox::Ok);
-    box.exec();
+    messageBox(toQString(title), toQString(text))->exec();
 }
 
 std::string QtFrontEnd::input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) {
     refresh();
-    QInputDialog box;
-    box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(toQString(title));
-    box.setLabelText(toQString(prompt));
-    box.setTextValue(toQString(defaultAnswer));
-    if (box.exec() != QDialog::Accepted) return {};
-    return box.textValue().toStdString();
+    const auto box = inputBox(toQString(title), toQString(prompt), toQString(defaultAnswer));
+    if (box->exec() != QDialog::Accepted) return {};
+    return box->textValue().toStdString();
 }
 
 void QtFrontEnd::windowOpened(const WindowModel& model) {

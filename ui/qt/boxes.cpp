@@ -1,0 +1,19 @@
+#include "ui/qt/boxes.h"
+
+namespace delovar::qt {
+
+std::unique_ptr<QMessageBox> messageBox(const QString& title, const QString& text) {
+    return std::make_unique<QMessageBox>(QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
+std::unique_ptr<QInputDialog> inputBox(const QString& title, const QString& prompt, const QString& defaultAnswer) {
+    auto box = std::make_unique<QInputDialog>();
+    box->setInputMode(QInputDialog::TextInput);
+    box->setWindowTitle(title);
+    box->setLabelText(prompt);
+    box->setTextValue(defaultAnswer);
+    box->setCancelButtonText(QStringLiteral("Отмена"));  // the game speaks Russian throughout
+    return box;
+}
+
+}  // namespace delovar::qt

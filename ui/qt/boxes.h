@@ -1,0 +1,14 @@
+#pragma once
+// The game's message and input boxes: Qt's own, with the information icon
+// on a message and "OK" and "Cancel" under a question.
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <memory>
+
+namespace delovar::qt {
+
+std::unique_ptr<QMessageBox> messageBox(const QString& title, const QString& text);
+std::unique_ptr<QInputDialog> inputBox(const QString& title, const QString& prompt, const QString& defaultAnswer);
+
+}  // namespace delovar::qt
