@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QIconEngine>
 #include <QPainter>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <map>
 #include <string>
@@ -42,6 +42,21 @@ private:
     std::map<int, QPixmap> drawn_;  // by side in pixels
 };
 
+// Fusion, with dialog buttons that carry no icons whatever the desktop's
+// theme says: "OK" and "Cancel" look the same everywhere, and the first box
+// no longer searches the icon theme's folders (a third of the start under
+// X11 with a GNOME theme).
+class GameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 }  // namespace
 
 QImage iconImage(int size, std::string_view drawing) {
@@ -59,8 +74,9 @@ QIcon drawnIcon(std::string_view drawing) {
 
 void applyLooks(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        app.setStyle(fusion);
-        app.setPalette(fusion->standardPalette());
+        auto* style = new GameStyle(fusion);
+        app.setStyle(style);
+        app.setPalette(style->standardPalette());
     }
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPointSizeF(kWindowFontPoints);
