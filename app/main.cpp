@@ -5,10 +5,12 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "game/rules.h"
+#include "ui/qt/font_warm_up.h"
 #include "ui/qt/looks.h"
 #include "ui/qt/qt_front_end.h"
 
 int main(int argc, char** argv) {
+    delovar::qt::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("delovar"));
     QApplication::setApplicationDisplayName(QStringLiteral("Деловар"));
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     frontEnd.attach(game);
     frontEnd.onProgramEnded([] { QApplication::quit(); });
 
+    fonts.finish();  // the name question lays out the first text
     game.startProgram();
     return game.ended() ? 0 : QApplication::exec();
 }

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make
   qt6-base-dev libgl-dev          # the windows
+  libfontconfig-dev               # reading the font configuration early in the start
   qt6-svg-dev                     # the icon written as SVG when building
   libgtest-dev libgmock-dev       # unit tests
   libbenchmark-dev                # benchmarks
