@@ -1,6 +1,6 @@
 #pragma once
 // The game's message and input boxes: Qt's own, with the information icon
-// on a message and "OK" and "Cancel" under a question.
+// on a message and "OK" and "Отмена" under a question.
 
 #include <QInputDialog>
 #include <QMessageBox>

@@ -58,7 +58,7 @@ private:
 // too low for that goes without a border, and one lower still gets a
 // smaller font. A text too long for the box is set smaller, not cut.
 // It draws its text itself: nothing is ever typed into it, and a line edit
-// costs a dozen times as much to make, which the main window's eighty boxes
+// costs ten times as much to make, which the main window's eighty boxes
 // would add to the game's start.
 class TextBox : public QWidget {
     Q_OBJECT
