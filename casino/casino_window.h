@@ -18,7 +18,7 @@ inline constexpr std::string_view kEntranceWindow = "payvhod";
 // The variables of the open casino window.
 Casino& casinoVariables(Game& game);
 
-// `proverka` of the casino window: the cash line, the main window's cash box,
+// `refreshStatus` of the casino window: the cash line, the main window's cash box,
 // the total of chips and the twelve boxes of the chip table.
 void refreshCasino(Game& game);
 

@@ -32,12 +32,12 @@ inline constexpr int kFields = 12;  // roulette fields 1..12; index 0 is no fiel
 
 // The variables of one casino visit; a new window starts with all of them at zero.
 struct Casino {
-    std::int32_t deneg = 0;
-    std::array<ChipLot, kPackages.size()> fishki{};  // in the order of kPackages
-    std::int32_t vsegofishek = 0;
-    std::int16_t stavki = 0;
-    std::array<std::int16_t, kFields + 1> pole{};  // -1 while field i is marked
-    std::int16_t chislo = 0;
+    std::int32_t cash = 0;
+    std::array<ChipLot, kPackages.size()> lots{};  // in the order of kPackages
+    std::int32_t chipCount = 0;
+    std::int16_t bets = 0;
+    std::array<std::int16_t, kFields + 1> marked{};  // -1 while field i is marked
+    std::int16_t drawnNumber = 0;
 
     bool operator==(const Casino&) const = default;
 };
@@ -65,7 +65,7 @@ void breakIntoFives(Casino& casino);
 // The six lots' chips added in 16 bits: Overflow past 32767.
 std::int16_t totalChips(const Casino& casino);
 
-// The cash the player leaves with: vsegofishek × 2500 + deneg, checked to 32 bits.
+// The cash the player leaves with: chipCount × 2500 + cash, checked to 32 bits.
 std::int32_t exchangeValue(const Casino& casino);
 
 }  // namespace delovar::casino

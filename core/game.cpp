@@ -251,9 +251,9 @@ void Game::restart() {
     closeWindow("gameover");
     pending_.clear();
     GameState fresh;
-    fresh.imya = state_.imya;
-    fresh.nachvozrast = state_.nachvozrast;
-    fresh.novaya = true;
+    fresh.name = state_.name;
+    fresh.firstAge = state_.firstAge;
+    fresh.restarted = true;
     state_ = std::move(fresh);
     openMainWindow();
 }

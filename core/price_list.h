@@ -1,11 +1,11 @@
 #pragma once
-// `cennik`, the season's price list: nineteen draws, one per price.
+// The season's price list: nineteen draws, one per price.
 
 namespace delovar {
 
 class Game;
 
-void cennik(Game& game);
+void drawPrices(Game& game);
 
 // Writes the nineteen prices of the state into their boxes.
 void showPrices(Game& game);

@@ -18,7 +18,7 @@ namespace delovar {
 using FieldPtr = std::variant<std::string*, std::int16_t*, std::int32_t*, bool*>;
 
 struct StateField {
-    std::string name;  // as the rules call it: "nalichnie", "bar.price", "zarplatarabochego(51)"
+    std::string name;  // its outward name: "nalichnie", "bar.price", "zarplatarabochego(51)"
     std::function<FieldPtr(GameState&)> at;
 };
 

@@ -6,10 +6,10 @@ namespace delovar {
 class Game;
 struct GameState;
 
-// procenti = bank × 5 / 100 rounded; sostoyanie = cash + real estate + deposit.
+// interest = deposit × 5 / 100 rounded; netWorth = cash + real estate + deposit.
 void recomputeStatus(GameState& state);
 
-// `proverka`: recomputes and writes the twelve boxes of the status panel.
-void proverka(Game& game);
+// Recomputes and writes the twelve boxes of the status panel.
+void refreshStatus(Game& game);
 
 }  // namespace delovar

@@ -1,23 +1,23 @@
 #pragma once
 // The stock exchange: derived prices and incomes of the ten companies, and
-// the share income that `dohod` carries between season ends.
+// the share income that `income` carries between season ends.
 
 namespace delovar {
 
 class Game;
 struct Company;
 
-// income, sellprice and buyprice of one company from its value and stake.
+// income, sellPrice and buyPrice of one company from its value and stake.
 void recomputeCompany(Company& company);
 
-// `poroverkabirza`: recomputes all ten companies and rewrites the grid.
-void poroverkabirza(Game& game);
+// Recomputes all ten companies and rewrites the grid.
+void refreshExchange(Game& game);
 
-// `minusdohod`: takes the ten companies' income out of `dohod`, one company
+// Takes the ten companies' income out of `income`, one company
 // after another, each step checked against 32 bits.
-void minusdohod(Game& game);
+void removeShareIncome(Game& game);
 
-// `plusdohod`: puts the ten companies' income back into `dohod`, likewise.
-void plusdohod(Game& game);
+// Puts the ten companies' income back into `income`, likewise.
+void addShareIncome(Game& game);
 
 }  // namespace delovar

@@ -6,14 +6,14 @@ namespace delovar {
 
 class Game;
 
-// `proverkapogoda`: one news draw. Sets `pogoda`; every news cell that holds
-// the draw sets its company's `trouble` and writes its line into `t(stroka)`
-// of the open season results window "et", advancing `stroka`.
-void proverkapogoda(Game& game);
+// One news draw. Sets `newsDraw`; every news cell that holds
+// the draw sets its company's `trouble` and writes its line into `t(newsLine)`
+// of the open season results window "et", advancing `newsLine`.
+void drawNews(Game& game);
 
-// `cennikbirza`: one draw per company, in company order; each value gains its
+// One draw per company, in company order; each value gains its
 // random rise and loses `trouble` times its penalty. The grid is not
-// rewritten here: `poroverkabirza` follows.
-void cennikbirza(Game& game);
+// rewritten here: `refreshExchange` follows.
+void moveMarket(Game& game);
 
 }  // namespace delovar

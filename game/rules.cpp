@@ -34,7 +34,7 @@ Rules makeRules() {
     rules.form = forms::byName;
     rules.gameStart = [](Game& g) {
         startGame(g);
-        poroverkabirza(g);
+        refreshExchange(g);
     };
     leavingTheGame(rules);
     secondaryWindows(rules);

@@ -13,15 +13,15 @@ namespace delovar {
 
 // The running game's state with the file's 165 values, its ownership flags
 // rebuilt from the marks (every flag cleared first) and the worker wages,
-// which the file does not keep, spread again from `rashod`. The values the
-// file does not hold (the run's values, `stroka`) stay those of `running`.
+// which the file does not keep, spread again from `expenses`. The values the
+// file does not hold (the run's values, `newsLine`) stay those of `running`.
 std::variant<GameState, FileFault> loadedGame(std::string_view bytes, const GameState& running);
 
-// The wages of entries 1..`rabocii` of `zarplatarabochego`: the workers'
-// share of `rashod` (what the owned assets and hired staff do not take),
+// The wages of entries 1..`workers` of `workerWages`: the workers'
+// share of `expenses` (what the owned assets and hired staff do not take),
 // spread evenly, the latest hired taking the remainder one each. Entries
 // after the last worker, up to 50, become 0. A share too large for a
-// worker's wage is a fault of `rashod`'s line.
+// worker's wage is a fault of `expenses`'s line.
 std::optional<FileFault> rebuildWorkerWages(GameState& state);
 
 }  // namespace delovar

@@ -98,12 +98,12 @@ std::optional<int> index(std::string_view name, std::string_view stem, std::stri
 
 std::optional<std::string> casinoVariable(const WindowModel& window, std::string_view name) {
     const auto& c = std::any_cast<const casino::Casino&>(window.locals);
-    if (name == "deneg") return std::to_string(c.deneg);
-    if (name == "vsegofishek") return std::to_string(c.vsegofishek);
-    if (name == "stavki") return std::to_string(c.stavki);
-    if (name == "chislo") return std::to_string(c.chislo);
+    if (name == "deneg") return std::to_string(c.cash);
+    if (name == "vsegofishek") return std::to_string(c.chipCount);
+    if (name == "stavki") return std::to_string(c.bets);
+    if (name == "chislo") return std::to_string(c.drawnNumber);
     if (const auto i = index(name, "pole", ""); i && *i >= 0 && *i <= casino::kFields)
-        return std::to_string(c.pole[static_cast<std::size_t>(*i)]);
+        return std::to_string(c.marked[static_cast<std::size_t>(*i)]);
     for (const bool chips : {false, true}) {
         const auto size = index(name, "fishki", chips ? ".chips" : ".count");
         if (!size || !casino::lotIndex(*size)) continue;

@@ -5,7 +5,7 @@ namespace delovar {
 
 class Game;
 
-// `pizdelka`: one draw; may show messages, lower health, take cash, or kill.
-void pizdelka(Game& game);
+// One draw; may show messages, lower health, take cash, or kill.
+void streetIncident(Game& game);
 
 }  // namespace delovar

@@ -89,8 +89,8 @@ private slots:
             QTest::mouseMove(s.main()->control(silent));
             QCOMPARE(s.hintLine(), QStringLiteral("Завершить текущий сезон (турн)"));
         }
-        QWidget* bank = s.main()->control("frmbank");
-        QTest::mouseMove(bank, QPoint(bank->width() - 3, bank->height() - 3));
+        QWidget* deposit = s.main()->control("frmbank");
+        QTest::mouseMove(deposit, QPoint(deposit->width() - 3, deposit->height() - 3));
         QCOMPARE(s.hintLine(), QStringLiteral("Завершить текущий сезон (турн)"));
 
         QTest::mouseMove(s.main()->control("txtvremia"));
@@ -267,7 +267,7 @@ private slots:
             return box.title == QStringLiteral("Смерть");
         });
         QVERIFY(died != s.boxes.seen.end());
-        QVERIFY(s.game.state().vozrast > 59);
+        QVERIFY(s.game.state().age > 59);
 
         s.click("gameover", "cmdnew");
         Session::settle();

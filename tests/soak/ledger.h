@@ -61,7 +61,7 @@ private:
     std::optional<Observation> seasonStart_;  // before the click that opened the season results
     std::optional<Observation> visitStart_;   // before the click that opened the casino entrance
     bool gameReplaced_ = false;               // the action being checked loaded a game
-    std::int64_t ageLessYear_ = 0;            // vozrast - god, fixed within a game
+    std::int64_t ageLessYear_ = 0;            // age - year, fixed within a game
     std::map<std::string, GameState> saved_;  // by file path
 };
 

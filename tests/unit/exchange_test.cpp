@@ -24,8 +24,8 @@ TEST(Exchange, DerivedFiguresOfAStake) {
         company.percent = c.percent;
         recomputeCompany(company);
         EXPECT_EQ(company.income, c.income) << c.value;
-        EXPECT_EQ(company.sellprice, c.sell) << c.value;
-        EXPECT_EQ(company.buyprice, c.buy) << c.value;
+        EXPECT_EQ(company.sellPrice, c.sell) << c.value;
+        EXPECT_EQ(company.buyPrice, c.buy) << c.value;
     }
 }
 

@@ -22,8 +22,8 @@ protected:
     }
     GameState& state() { return game.state(); }
     void setCash(std::int32_t cash) {
-        state().nalichnie = cash;
-        proverka(game.game);
+        state().cash = cash;
+        refreshStatus(game.game);
     }
     std::pair<std::string, std::string> report() {
         EXPECT_EQ(game.click("cmdzdorovie"), Lines{"open zdorov"});
@@ -42,9 +42,9 @@ TEST_F(Health, ReportNamesTheLevelAndTheLifespan) {
         {-1, "ниже среднего (-1)"},  {-2, "не идеальное (-2)"},  {-3, "плохое (-3)"},
         {-4, "очень плохое (-4)"},   {-5, "ну ОЧЕНЬ плохое (-5)"},
     };
-    state().dolgojitie = 58;
+    state().lifespan = 58;
     for (const auto& c : cases) {
-        state().zdorovie = c.level;
+        state().health = c.level;
         const auto [first, second] = report();
         EXPECT_EQ(first, std::string("Ваш врач, судя по состоянию Вашего здоровья, а оно ") + c.word + " , заявляет, ")
             << c.level;
@@ -53,11 +53,11 @@ TEST_F(Health, ReportNamesTheLevelAndTheLifespan) {
 }
 
 TEST_F(Health, ReportIsRebuiltAtEveryOpening) {
-    state().zdorovie = -4;
-    state().dolgojitie = 61;
+    state().health = -4;
+    state().lifespan = 61;
     EXPECT_EQ(report().second, "что Вы больше 61 не проживёте");
-    state().zdorovie = 2;
-    state().dolgojitie = -7;  // shown as it is, sign and all
+    state().health = 2;
+    state().lifespan = -7;  // shown as it is, sign and all
     const auto [first, second] = report();
     EXPECT_NE(first.find("хорошее (2)"), std::string::npos);
     EXPECT_EQ(second, "что Вы больше -7 не проживёте");
@@ -65,7 +65,7 @@ TEST_F(Health, ReportIsRebuiltAtEveryOpening) {
 
 TEST_F(Health, ReportOutsideTheScaleIsEmpty) {
     for (std::int16_t level : {-6, -32768, 6, 32767}) {
-        state().zdorovie = level;
+        state().health = level;
         EXPECT_EQ(report(), std::make_pair(std::string(), std::string())) << level;
         EXPECT_EQ(health::verdict(level), "") << level;
     }
@@ -84,18 +84,18 @@ TEST_F(Health, Hospitalisation) {
         {5, 100000, -3, harmed},
     };
     for (const auto& c : cases) {
-        state().zdorovie = c.before;
+        state().health = c.before;
         setCash(c.cash);
         EXPECT_EQ(game.click("cmdhospital"), c.messages) << c.before;
-        EXPECT_EQ(state().zdorovie, c.after) << c.before;
-        EXPECT_EQ(state().nalichnie, c.cash - 100000) << c.before;
+        EXPECT_EQ(state().health, c.after) << c.before;
+        EXPECT_EQ(state().cash, c.cash - 100000) << c.before;
         EXPECT_EQ(game.text("txtnalichnie"), std::to_string(c.cash - 100000)) << c.before;
-        EXPECT_EQ(game.text("txtall"), std::to_string(state().sostoyanie)) << c.before;
+        EXPECT_EQ(game.text("txtall"), std::to_string(state().netWorth)) << c.before;
     }
 }
 
 TEST_F(Health, HospitalWithoutTheFeeDoesNothing) {
-    state().zdorovie = -2;
+    state().health = -2;
     setCash(99999);
     game.control("txtall").text = "untouched";
     const GameState before = state();

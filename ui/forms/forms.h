@@ -15,7 +15,7 @@ const FormSpec& gameOver();    // "gameover"
 const FormSpec& seasonResults();  // "et"
 const FormSpec& healthReport();   // "zdorov"
 const FormSpec& casinoEntrance(); // "payvhod"
-const FormSpec& casino();         // "kazino"
+const FormSpec& casino();         // window "kazino"
 
 // A window by its name; nullptr for a name the game does not have.
 const FormSpec* byName(std::string_view window);

@@ -143,7 +143,7 @@ void buySellPanel(Controls& c) {
            "Просмотреть текущий уровень здоровья", true);
 }
 
-void bank(Controls& c) {
+void bankPanel(Controls& c) {
     frame(c, "frmbank", "Банк", {0, 4200, 1695, 3495});
     label(c, "lblssuda", "     Взять ссуду", {120, 240, 1455, 240}, "frmbank");
     const std::array<const char*, 6> loans = {"1", "100", "1000", "10000", "100000", "1000000"};
@@ -202,7 +202,7 @@ Controls mainControls() {
     // Frames first: a control's frame is described before the control.
     statusPanel(c);
     buySellPanel(c);
-    bank(c);
+    bankPanel(c);
     exchange(c);
     commandButtons(c);
     textBox(c, "txthelp", {0, 7800, 11055, 285});
