@@ -47,8 +47,8 @@ void tryPromotion(Game& game) {
     GameState& s = game.state();
     if (s.rank == kTop) game.message("Предел", "Вы уже ДЕЛОВАР");
     if (s.yearsWaited != kBreakYears)
-        return game.message("Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: " +
-                                         decimal(kBreakYears - s.yearsWaited));
+        return game.message(
+            "Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: " + decimal(kBreakYears - s.yearsWaited));
 
     if (isStep(s.rank) && s.rank < kTop) {
         const std::int16_t next = static_cast<std::int16_t>(s.rank + 1);

@@ -29,7 +29,10 @@ struct StaffTerms {
 
 // In the order of kStaffKeys.
 const std::array<StaffTerms, 3> kStaff = {{
-    {&GameState::doctorPrice, "Больше одного врача иметь нельзя", "У вас денег просто кучами", "chkvrach",
+    {&GameState::doctorPrice,
+     "Больше одного врача иметь нельзя",
+     "У вас денег просто кучами",
+     "chkvrach",
      {"cmdzdorovie", "cmdhospital"}},
     {&GameState::lawyerPrice, "У вас уже есть адвокат", "Нету бабак", "chkadvokat", {"cmdup"}},
     {&GameState::guardsPrice, "Вам что одной охраны мало?", "Мало денег", "chkohrana", {}},

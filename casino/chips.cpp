@@ -59,13 +59,9 @@ bool buyPackage(Casino& casino, std::size_t row) {
     return true;
 }
 
-void breakIntoTens(Casino& casino) {
-    runBreakSteps(casino, 10, {{100, 1}, {60, 1}, {50, 1}, {30, 1}, {5, 2}});
-}
+void breakIntoTens(Casino& casino) { runBreakSteps(casino, 10, {{100, 1}, {60, 1}, {50, 1}, {30, 1}, {5, 2}}); }
 
-void breakIntoFives(Casino& casino) {
-    runBreakSteps(casino, 5, {{100, 1}, {60, 1}, {50, 1}, {30, 1}, {10, 1}});
-}
+void breakIntoFives(Casino& casino) { runBreakSteps(casino, 5, {{100, 1}, {60, 1}, {50, 1}, {30, 1}, {10, 1}}); }
 
 std::int16_t totalChips(const Casino& casino) {
     std::int16_t total = 0;

@@ -22,7 +22,12 @@ struct Package {
 };
 
 inline constexpr std::array<Package, 6> kPackages = {{
-    {5, 20000}, {10, 35000}, {30, 100000}, {50, 150000}, {60, 190000}, {100, 300000},
+    {5, 20000},
+    {10, 35000},
+    {30, 100000},
+    {50, 150000},
+    {60, 190000},
+    {100, 300000},
 }};
 
 // Every chip goes back at this price when the player leaves.

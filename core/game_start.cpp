@@ -17,7 +17,7 @@ constexpr std::string_view kDefaultName = "Степан Лукошкин";
 constexpr std::int16_t kYoungest = 14;
 
 constexpr std::array<std::int32_t, 10> kStartValues = {5000000, 4000000, 5000000, 3000000, 3500000,
-                                                        750000,  2750000, 500000,  1000000, 2500000};
+                                                       750000,  2750000, 500000,  1000000, 2500000};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -54,8 +54,8 @@ std::optional<std::int16_t> parseAge(std::string_view text) {
 
     // Halves to even, decided on the digits themselves.
     if (!fraction.empty()) {
-        const bool overHalf = fraction[0] > '5' ||
-                              (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos);
+        const bool overHalf =
+            fraction[0] > '5' || (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos);
         const bool exactHalf = fraction[0] == '5' && !overHalf;
         if (overHalf || (exactHalf && magnitude % 2 == 1)) ++magnitude;
     }
@@ -69,8 +69,9 @@ void askNameAndAge(Game& game) {
     for (;;) {
         s.name = game.ask("Имя", "Введите имя", "");
         if (fitsCp1251(s.name)) break;
-        game.message("Нельзя", "В имени есть знаки, которые игра не сможет сохранить. "
-                               "Используйте русские или латинские буквы, цифры и знаки препинания");
+        game.message("Нельзя",
+                     "В имени есть знаки, которые игра не сможет сохранить. "
+                     "Используйте русские или латинские буквы, цифры и знаки препинания");
     }
     std::int16_t age = 0;
     for (;;) {

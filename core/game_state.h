@@ -56,8 +56,7 @@ enum CompanyId { Microsoft, Ibm, CocaCola, Oil, Microsystem, Creative, Ntt, Gram
 
 inline constexpr std::array<std::string_view, 9> kBusinessKeys = {
     "bar", "zabegalovka", "dom", "hotel3", "hotel4", "hotel5", "airport", "fabrika", "zavod"};
-inline constexpr std::array<std::string_view, 6> kPropertyKeys = {
-    "motocikl", "car", "home", "willa", "air", "castle"};
+inline constexpr std::array<std::string_view, 6> kPropertyKeys = {"motocikl", "car", "home", "willa", "air", "castle"};
 inline constexpr std::array<std::string_view, 3> kStaffKeys = {"vrach", "advokat", "ohrana"};
 inline constexpr std::array<std::string_view, 10> kCompanyKeys = {
     "microsoft", "ibm", "mechta", "oil", "microsystem", "creative", "ntt", "gramada", "misumi", "kodak"};
@@ -123,6 +122,5 @@ struct GameState {
 
     bool operator==(const GameState&) const = default;
 };
-
 
 }  // namespace delovar

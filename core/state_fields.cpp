@@ -14,8 +14,7 @@ void add(Fields& fields, std::string name, T GameState::*member) {
 
 // One field of every record of a table, e.g. "bar.price" ... "zavod.price".
 template <typename Keys, typename Table, typename Record, typename T>
-void addColumn(Fields& fields, const Keys& keys, Table GameState::*table, T Record::*field,
-               std::string_view suffix) {
+void addColumn(Fields& fields, const Keys& keys, Table GameState::*table, T Record::*field, std::string_view suffix) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         fields.push_back({std::string(keys[i]) + "." + std::string(suffix),
                           [table, field, i](GameState& s) -> FieldPtr { return &((s.*table)[i].*field); }});

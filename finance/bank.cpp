@@ -57,9 +57,7 @@ void repay(Game& game, std::int32_t amount) {
     refreshStatus(game);
 }
 
-void showCreditLimit(Game& game) {
-    game.message("Норма кредита", "Ваша норма: " + decimal(game.state().creditLimit));
-}
+void showCreditLimit(Game& game) { game.message("Норма кредита", "Ваша норма: " + decimal(game.state().creditLimit)); }
 
 constexpr std::array<std::int32_t, 6> kLoanRows = {1, 100, 1000, 10000, 100000, 1000000};
 constexpr std::array<std::int32_t, 5> kDepositRows = {1000, 10000, 100000, 1000000, 10000000};

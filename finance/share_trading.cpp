@@ -50,7 +50,7 @@ void sellShare(Game& game, CompanyId id) {
     // One percent's share of the income as it stood before the sale; the
     // difference it may leave against the new income stays in `income`.
     s.income = fit32(roundHalfEven(static_cast<double>(s.income) - static_cast<double>(c.income) / c.percent),
-                    "доход в сезон");
+                     "доход в сезон");
     add32(s.cash, c.sellPrice, "наличные");
     c.percent -= 1;
     refreshExchange(game);

@@ -25,8 +25,8 @@ std::optional<FileFault> checkAgreement(const GameState& s) {
         return FileFault{lineOf("sezon"), "название сезона не совпадает с его номером в строке " +
                                               std::to_string(lineOf("nomersezona"))};
     if (s.wageCount != s.workers)
-        return FileFault{lineOf("kolzarplat"), "число зарплат не совпадает с числом рабочих в строке " +
-                                                   std::to_string(lineOf("rabocii"))};
+        return FileFault{lineOf("kolzarplat"),
+                         "число зарплат не совпадает с числом рабочих в строке " + std::to_string(lineOf("rabocii"))};
     return std::nullopt;
 }
 

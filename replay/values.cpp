@@ -36,9 +36,7 @@ std::string property(const Game& game, std::string_view path, std::string_view p
     const ControlSpec* described = model.form().find(control);
     if (!described) throw ScriptError("unknown control " + std::string(path));
     const ControlState& state = model[control];
-    const auto refuse = [&] {
-        return ScriptError(std::string(control) + " has no property " + std::string(property));
-    };
+    const auto refuse = [&] { return ScriptError(std::string(control) + " has no property " + std::string(property)); };
 
     if (property == "Visible") return state.visible ? "True" : "False";
     if (property == "Geometry") {
@@ -55,7 +53,8 @@ std::string property(const Game& game, std::string_view path, std::string_view p
         return std::to_string(state.value);
     }
     // Caption
-    if (described->kind == ControlKind::TextBox || described->kind == ControlKind::Picture || described->kind == ControlKind::Line)
+    if (described->kind == ControlKind::TextBox || described->kind == ControlKind::Picture ||
+        described->kind == ControlKind::Line)
         throw refuse();
     return quote(state.text);
 }
@@ -120,9 +119,7 @@ const std::vector<WindowVariables>& windowVariables() {
     return sources;
 }
 
-std::string printLine(const Game& game, std::string_view name) {
-    return std::string(name) + " = " + value(game, name);
-}
+std::string printLine(const Game& game, std::string_view name) { return std::string(name) + " = " + value(game, name); }
 
 std::vector<std::string> dumpLines(const Game& game) {
     if (!game.started()) throw ScriptError("the program has not started");

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, playing and testing the game
-# need, and only those that are missing. Uses sudo when not run as root.
+# Installs the Debian 12 packages that the game needs, and only those that are
+# missing. Uses sudo when not run as root.
+#   scripts/install-packages.sh         building, playing and testing
+#   scripts/install-packages.sh --play  building and playing only
 set -euo pipefail
 
 packages=(
@@ -8,13 +10,18 @@ packages=(
   qt6-base-dev libgl-dev          # the windows
   libfontconfig-dev               # reading the font configuration early in the start
   qt6-svg-dev                     # the icon written as SVG when building
-  libgtest-dev libgmock-dev       # unit tests
-  libbenchmark-dev                # benchmarks
   fonts-dejavu-core               # Cyrillic text when rendering without a desktop
   fonts-dejavu-extra              # its condensed face, which the windows use
-  desktop-file-utils appstream    # validating the desktop entry and the metainfo
-  dpkg-dev file                   # cpack's Debian package: dpkg-shlibdeps finds its dependencies
 )
+if [ "${1:-}" != --play ]; then
+  packages+=(
+    clang-format                  # the code's style, checked by the test command
+    libgtest-dev libgmock-dev     # unit tests
+    libbenchmark-dev              # benchmarks
+    desktop-file-utils appstream  # validating the desktop entry and the metainfo
+    dpkg-dev file                 # cpack's Debian package: dpkg-shlibdeps finds its dependencies
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,8 +12,8 @@ struct Incident {
     int draw;
     const char* title;
     const char* text;
-    int healthLoss;       // fights
-    std::int32_t theft;   // thefts
+    int healthLoss;      // fights
+    std::int32_t theft;  // thefts
 };
 
 // Tested in this order; only the matching row acts.

@@ -15,8 +15,8 @@ constexpr int kDeath = 1000;  // an effect that is no change of years
 struct HealthRow {
     int level;
     int factor;
-    int target;   // the draw that brings the effect; -1 for none
-    int years;    // added to the age of death, or kDeath
+    int target;  // the draw that brings the effect; -1 for none
+    int years;   // added to the age of death, or kDeath
 };
 
 constexpr std::array<HealthRow, 11> kRows = {{

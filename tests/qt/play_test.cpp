@@ -121,7 +121,8 @@ private slots:
         QCOMPARE(s.game.main()["chkbar"].value, 1);
         QVERIFY(s.game.state() == before);
         for (const ControlSpec& described : forms::mainWindow().controls())
-            if (described.name != "chkbar") QVERIFY2(s.game.main()[described.name] == modelBefore[described.name], described.name.c_str());
+            if (described.name != "chkbar")
+                QVERIFY2(s.game.main()[described.name] == modelBefore[described.name], described.name.c_str());
         QVERIFY(s.boxes.seen.size() == 2);  // no message
     }
 
@@ -263,9 +264,8 @@ private slots:
         QVERIFY2(!s.main(), "the player outlived 400 seasons");
         FormWindow* over = s.window("gameover");
         QVERIFY(over && over->isVisible());
-        const auto died = std::find_if(s.boxes.seen.begin(), s.boxes.seen.end(), [](const SeenBox& box) {
-            return box.title == QStringLiteral("Смерть");
-        });
+        const auto died = std::find_if(s.boxes.seen.begin(), s.boxes.seen.end(),
+                                       [](const SeenBox& box) { return box.title == QStringLiteral("Смерть"); });
         QVERIFY(died != s.boxes.seen.end());
         QVERIFY(s.game.state().age > 59);
 
@@ -303,7 +303,8 @@ private slots:
     void seasonResultsShowTheirLines() {
         Session s;
         WindowModel& results = s.game.openWindow("et", Modality::Modal);
-        results["t(0)"].text = "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
+        results["t(0)"].text =
+            "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
         results["t(6)"].text = "Misumi - Цены на акции снижаются";
         s.frontEnd.refresh();
         auto* longest = qobject_cast<TextBox*>(s.window("et")->control("t(0)"));

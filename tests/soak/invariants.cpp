@@ -28,8 +28,7 @@ constexpr std::array<std::array<const char*, 2>, 3> kStaffButtons = {
 std::string n(std::int64_t v) { return std::to_string(v); }
 
 void checkRanges(const GameState& s, Faults& f) {
-    SOAK_EXPECT(f, s.workers == s.wageCount,
-                "rabocii " + n(s.workers) + " differs from kolzarplat " + n(s.wageCount));
+    SOAK_EXPECT(f, s.workers == s.wageCount, "rabocii " + n(s.workers) + " differs from kolzarplat " + n(s.wageCount));
     SOAK_EXPECT(f, s.workers >= 0 && s.workers <= kMaxWorkers, "rabocii " + n(s.workers) + " outside 0..50");
     SOAK_EXPECT(f, s.rank >= 0 && s.rank <= 5, "polojenie " + n(s.rank) + " outside 0..5");
     SOAK_EXPECT(f, s.yearsWaited >= 0 && s.yearsWaited <= 4, "pereriv " + n(s.yearsWaited) + " outside 0..4");
@@ -211,8 +210,7 @@ void checkCasino(const WindowView& casinoView, const WindowView& main, Faults& f
             "field " + n(field) + (isMarked ? " marked with its button shown" : " unmarked with its button hidden"));
         marked += isMarked;
     }
-    SOAK_EXPECT(f, c.bets == marked && marked <= 6,
-                "stavki " + n(c.bets) + " with " + n(marked) + " fields marked");
+    SOAK_EXPECT(f, c.bets == marked && marked <= 6, "stavki " + n(c.bets) + " with " + n(marked) + " fields marked");
     expectNumber(casinoView, "txtnal", c.cash, f);
     expectNumber(casinoView, "txtcall", c.chipCount, f);
     expectNumber(main, "txtnalichnie", c.cash, f);
@@ -242,8 +240,7 @@ Drift driftOf(const GameState& s, bool stakesInIncome) {
         if (p.owned) d.expenses -= p.upkeep;
     for (const Staff& m : s.staff)
         if (m.hired) d.expenses -= m.wage;
-    for (int i = 1; i <= s.wageCount && i <= kMaxWorkers; ++i)
-        d.expenses -= s.workerWages[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= s.wageCount && i <= kMaxWorkers; ++i) d.expenses -= s.workerWages[static_cast<std::size_t>(i)];
     if (stakesInIncome)
         for (const Company& c : s.companies) d.income -= c.income;
     return d;

@@ -35,7 +35,7 @@ std::int64_t halfEven(std::int64_t num, std::int64_t den);
 // the rules keep. It moves only by those actions, by at most one a time.
 struct Drift {
     std::int64_t expenses = 0;  // expenses - (upkeeps owned + staff wages + worker wages)
-    std::int64_t income = 0;   // income - (business incomes owned + stake incomes)
+    std::int64_t income = 0;    // income - (business incomes owned + stake incomes)
     bool operator==(const Drift&) const = default;
 };
 // Mid-season the stakes' income is out of `income` (taken out before the booking).

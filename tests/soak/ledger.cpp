@@ -20,8 +20,8 @@ struct Money {
 Money moneyOf(const GameState& s) { return {s.cash, s.deposit, s.loan, s.realEstate}; }
 
 std::string show(const Money& m) {
-    return "cash " + std::to_string(m.cash) + ", bank " + std::to_string(m.deposit) + ", loan " + std::to_string(m.loan) +
-           ", real estate " + std::to_string(m.realEstate);
+    return "cash " + std::to_string(m.cash) + ", bank " + std::to_string(m.deposit) + ", loan " +
+           std::to_string(m.loan) + ", real estate " + std::to_string(m.realEstate);
 }
 
 // The main window's cash box, through which money enters and leaves the casino.
@@ -121,10 +121,10 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
     if (c == "cmdraboci" || c == "cmdrabocisell") {
         if (a.workers == b.workers + 1) {
             m.cash -= b.workerPrice;
-            SOAK_EXPECT(f,
-                        a.workerWages[static_cast<std::size_t>(a.wageCount)] ==
-                            halfEven(std::int64_t{b.workerPrice} * 10, 100),
-                        "a worker's wage is not 10% of the price");
+            SOAK_EXPECT(
+                f,
+                a.workerWages[static_cast<std::size_t>(a.wageCount)] == halfEven(std::int64_t{b.workerPrice} * 10, 100),
+                "a worker's wage is not 10% of the price");
         }
         adoptWithStatus(&S::cash, &S::workers, &S::wageCount, &S::workerWages, &S::expenses);
         return m;
@@ -167,9 +167,7 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
     }
     if (c == "cmdup") {
         adopt(expected, a, &S::rank, &S::yearsWaited, &S::topReached);
-        SOAK_EXPECT(f,
-                    a.rank == b.rank ||
-                        (a.rank == b.rank + 1 && b.yearsWaited == 4 && shown.hasTitle("Повышение")),
+        SOAK_EXPECT(f, a.rank == b.rank || (a.rank == b.rank + 1 && b.yearsWaited == 4 && shown.hasTitle("Повышение")),
                     "the step changed without a promotion");
         return m;
     }
@@ -184,8 +182,7 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
         m.cash += std::int64_t{b.income} - b.expenses;
         if (b.seasonNumber == 4) {
             m.deposit += b.interest;
-            SOAK_EXPECT(f, a.age == b.age + 1 && a.year == b.year + 1,
-                        "the year ended without the player ageing");
+            SOAK_EXPECT(f, a.age == b.age + 1 && a.year == b.year + 1, "the year ended without the player ageing");
         }
         const bool fight = shown.hasTitle("Драка");
         SOAK_EXPECT(f, a.health >= b.health - 1 || fight, "health fell by more than a level without a fight");
@@ -193,11 +190,14 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
         const int years = a.lifespan - b.lifespan;
         SOAK_EXPECT(f, years == 0 || years == 1 || years == -2 || years == -3 || years == -5,
                     "the lifespan moved by " + std::to_string(years));
-        SOAK_EXPECT(f, a.age < a.lifespan && a.age < 121,
-                    "the player lives on at " + std::to_string(a.age) + " with a lifespan of " +
-                        std::to_string(a.lifespan));
+        SOAK_EXPECT(
+            f, a.age < a.lifespan && a.age < 121,
+            "the player lives on at " + std::to_string(a.age) + " with a lifespan of " + std::to_string(a.lifespan));
         if (b.seasonNumber == 4)
-            SOAK_EXPECT(f, a.loanYears == (b.loan > 0 ? b.loanYears + 1 : b.loan == 0 ? 0 : b.loanYears),
+            SOAK_EXPECT(f,
+                        a.loanYears == (b.loan > 0    ? b.loanYears + 1
+                                        : b.loan == 0 ? 0
+                                                      : b.loanYears),
                         "the loan's deadline counted " + std::to_string(a.loanYears));
         // A step is held at a season's end only with the lawyer and all the property it asks for.
         constexpr std::array<std::size_t, 6> kPiecesForStep = {0, 3, 3, 5, 5, 6};
@@ -212,8 +212,8 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
 }
 
 // The casino's own bookkeeping: cash and chips move only as the action says.
-void casinoClick(const Action& action, const Casino& b, const Casino& a, const WindowView& casinoView, const Shown& shown,
-                 Faults& f) {
+void casinoClick(const Action& action, const Casino& b, const Casino& a, const WindowView& casinoView,
+                 const Shown& shown, Faults& f) {
     std::int64_t chips = b.chipCount;
     std::int64_t cash = b.cash;
     const std::string& c = action.control;

@@ -234,8 +234,8 @@ void enrich(const std::string& path, Ledger& ledger, Rng& rng) {
     // Left below the edge: anything from nothing to ten million, each power of ten as likely.
     std::int64_t below = 1;
     for (int digits = std::uniform_int_distribution<int>(0, 7)(rng); digits > 0; --digits) below *= 10;
-    rich.cash = static_cast<std::int32_t>(
-        room - std::uniform_int_distribution<std::int64_t>(0, std::min(room, below))(rng));
+    rich.cash =
+        static_cast<std::int32_t>(room - std::uniform_int_distribution<std::int64_t>(0, std::min(room, below))(rng));
     recomputeStatus(rich);
     const auto text = savedGameText(rich);
     if (!std::holds_alternative<std::string>(text)) return;

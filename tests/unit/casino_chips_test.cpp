@@ -52,14 +52,17 @@ TEST(Chips, PurchasePastTheLimitOfChipsIsRefusedWhole) {
     ASSERT_TRUE(buyPackage(c, *lotIndex(60)));
     EXPECT_EQ(totalChips(c), 32760);
     const Casino before = c;
-    EXPECT_THROW(buyPackage(c, *lotIndex(10)), Overflow);  // 10 chips fit in a lot of their own...
+    EXPECT_THROW(buyPackage(c, *lotIndex(10)), Overflow);   // 10 chips fit in a lot of their own...
     EXPECT_EQ(c, before);                                   // ...but not in the total
     EXPECT_THROW(buyPackage(c, *lotIndex(100)), Overflow);  // past 32767 in the lot itself
     EXPECT_EQ(c, before);
 }
 
 TEST(Chips, BreakingLargerLots) {
-    const struct { int into; Lots before, after; } cases[] = {
+    const struct {
+        int into;
+        Lots before, after;
+    } cases[] = {
         {10, {{5, 1}, {30, 1}, {100, 1}}, {{5, 1}, {10, 13}}},  // the lone 5-chip package stays
         {10, {{5, 3}}, {{5, 1}, {10, 1}}},
         {10, {{5, 2}, {30, 1}, {50, 1}, {60, 1}, {100, 1}}, {{10, 25}}},

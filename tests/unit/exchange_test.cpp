@@ -8,8 +8,10 @@ namespace delovar {
 namespace {
 
 TEST(Exchange, DerivedFiguresOfAStake) {
-    const struct { std::int32_t value, percent, income, sell, buy; } cases[] = {
-        {5000000, 0, 0, 5000, 12500},   // Microsoft at the start
+    const struct {
+        std::int32_t value, percent, income, sell, buy;
+    } cases[] = {
+        {5000000, 0, 0, 5000, 12500},  // Microsoft at the start
         {5000000, 1, 500, 5000, 12500},
         {500000, 1, 50, 500, 1250},     // Gramada
         {750000, 1, 75, 750, 1875},     // Creative

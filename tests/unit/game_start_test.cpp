@@ -13,13 +13,34 @@ namespace {
 using testing::GameFixture;
 
 TEST(AgeText, WholeNumbersFractionsAndBlanks) {
-    const struct { const char* text; std::optional<std::int16_t> age; } cases[] = {
-        {"30", 30},       {"  30  ", 30},   {"+30", 30},      {"-5", -5},        {"0", 0},
-        {"14.5", 14},     {"15.5", 16},     {"14.51", 15},    {"14.4999", 14},   {".5", 0},
-        {"32767", 32767}, {"-32768", -32768}, {"32767.5", std::nullopt}, {"32768", std::nullopt},
-        {"0000000030", 30}, {"99999999999999999999", std::nullopt},
-        {"", std::nullopt}, {"abc", std::nullopt}, {"3 0", std::nullopt}, {"30лет", std::nullopt},
-        {"1e3", std::nullopt}, {".", std::nullopt}, {"--5", std::nullopt}, {"30,5", std::nullopt},
+    const struct {
+        const char* text;
+        std::optional<std::int16_t> age;
+    } cases[] = {
+        {"30", 30},
+        {"  30  ", 30},
+        {"+30", 30},
+        {"-5", -5},
+        {"0", 0},
+        {"14.5", 14},
+        {"15.5", 16},
+        {"14.51", 15},
+        {"14.4999", 14},
+        {".5", 0},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32767.5", std::nullopt},
+        {"32768", std::nullopt},
+        {"0000000030", 30},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"3 0", std::nullopt},
+        {"30лет", std::nullopt},
+        {"1e3", std::nullopt},
+        {".", std::nullopt},
+        {"--5", std::nullopt},
+        {"30,5", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(parseAge(c.text), c.age) << '"' << c.text << '"';
 }
@@ -33,14 +54,10 @@ TEST(GameStart, QuestionsAndTheirDefaults) {
         std::int16_t expectedAge;
         bool underAgeMessage;
     } cases[] = {
-        {"Иван", "30", "Иван", 30, false},
-        {"", "", "Степан Лукошкин", 18, false},  // Cancel on both
-        {"Иван", "14", "Иван", 14, false},
-        {"Иван", "13", "Иван", 14, true},
-        {"", "0", "Степан Лукошкин", 14, true},
-        {"Иван", "-7", "Иван", 14, true},
-        {"Иван", "61", "Иван", 61, false},
-        {"Иван", " 13.5 ", "Иван", 14, false},  // 13.5 rounds to 14
+        {"Иван", "30", "Иван", 30, false},      {"", "", "Степан Лукошкин", 18, false},  // Cancel on both
+        {"Иван", "14", "Иван", 14, false},      {"Иван", "13", "Иван", 14, true},
+        {"", "0", "Степан Лукошкин", 14, true}, {"Иван", "-7", "Иван", 14, true},
+        {"Иван", "61", "Иван", 61, false},      {"Иван", " 13.5 ", "Иван", 14, false},  // 13.5 rounds to 14
     };
     for (const auto& c : cases) {
         GameFixture f;
@@ -86,9 +103,12 @@ TEST(GameStart, NameTheSavedGameCannotHoldIsAskedAgain) {
 }
 
 TEST(GameStart, SecretNamesAreExactAndCaseSensitive) {
-    const struct { const char* name; std::int32_t cash; } cases[] = {
-        {"%%%", 1000000}, {"kvartirant", 10000000}, {"Kvartirant", 100000},
-        {"KVARTIRANT", 100000}, {"%%", 100000}, {" %%%", 100000}, {"Иван", 100000},
+    const struct {
+        const char* name;
+        std::int32_t cash;
+    } cases[] = {
+        {"%%%", 1000000}, {"kvartirant", 10000000}, {"Kvartirant", 100000}, {"KVARTIRANT", 100000},
+        {"%%", 100000},   {" %%%", 100000},         {"Иван", 100000},
     };
     for (const auto& c : cases) {
         GameFixture f;

@@ -36,11 +36,13 @@ protected:
 };
 
 TEST_F(Health, ReportNamesTheLevelAndTheLifespan) {
-    const struct { std::int16_t level; const char* word; } cases[] = {
-        {5, "ну ОЧЕНЬ хорошее (5)"}, {4, "великолепное (4)"},    {3, "отличное (3)"},
-        {2, "хорошее (2)"},          {1, "неплохое (1)"},        {0, "нормальное (0)"},
-        {-1, "ниже среднего (-1)"},  {-2, "не идеальное (-2)"},  {-3, "плохое (-3)"},
-        {-4, "очень плохое (-4)"},   {-5, "ну ОЧЕНЬ плохое (-5)"},
+    const struct {
+        std::int16_t level;
+        const char* word;
+    } cases[] = {
+        {5, "ну ОЧЕНЬ хорошее (5)"}, {4, "великолепное (4)"},   {3, "отличное (3)"},          {2, "хорошее (2)"},
+        {1, "неплохое (1)"},         {0, "нормальное (0)"},     {-1, "ниже среднего (-1)"},   {-2, "не идеальное (-2)"},
+        {-3, "плохое (-3)"},         {-4, "очень плохое (-4)"}, {-5, "ну ОЧЕНЬ плохое (-5)"},
     };
     state().lifespan = 58;
     for (const auto& c : cases) {
@@ -76,11 +78,14 @@ TEST_F(Health, Hospitalisation) {
     const Lines harmed = {
         message("Читать надо", "Вам же сказано 'Экстренная госпитализация', а у вас здоровья по максимому"),
         message("Здоровье", "Вы только навредили себе")};
-    const struct { std::int16_t before; std::int32_t cash; std::int16_t after; Lines messages; } cases[] = {
-        {-5, 250000, -3, raised},
-        {-9, 100000, -7, raised},  // below the scale after street fights
-        {3, 100000, 5, raised},
-        {4, 123456, 5, raised},    // full fee, told of 2 points, ends at 5
+    const struct {
+        std::int16_t before;
+        std::int32_t cash;
+        std::int16_t after;
+        Lines messages;
+    } cases[] = {
+        {-5, 250000, -3, raised}, {-9, 100000, -7, raised},  // below the scale after street fights
+        {3, 100000, 5, raised},   {4, 123456, 5, raised},    // full fee, told of 2 points, ends at 5
         {5, 100000, -3, harmed},
     };
     for (const auto& c : cases) {

@@ -140,7 +140,8 @@ TEST(Property, EveryRowBuysAndSellsBack) {
 
 TEST(Businesses, TheBarAtAnOddPriceAddsToExpensesByTheirParity) {
     // 10025 × 6 / 100 = 601.5: the upkeep is 602, the expenses grow by 602 or 601.
-    for (const auto& [expenses, grown] : {std::pair{0, 602}, std::pair{1, 601}, std::pair{150, 602}, std::pair{201, 601}}) {
+    for (const auto& [expenses, grown] :
+         {std::pair{0, 602}, std::pair{1, 601}, std::pair{150, 602}, std::pair{201, 601}}) {
         PlayedGame g;
         GameState& s = g.state();
         s.businesses[Bar].price = 10025;

@@ -21,10 +21,13 @@ void prepare(PlayedGame& g, std::int16_t step, std::int16_t yearsWaited, std::si
 }
 
 TEST(Ladder, EachStepIsReachedWithItsProperty) {
-    const struct { std::int16_t from; std::size_t pieces; const char* text; } cases[] = {
-        {0, 3, "Теперь вы барыга"},          {1, 3, "Теперь вы валютчик"},
-        {2, 5, "Теперь вы перекупщик"},      {3, 5, "Теперь вы предприниматель"},
-        {4, 6, "Теперь вы ДЕЛОВАР"},
+    const struct {
+        std::int16_t from;
+        std::size_t pieces;
+        const char* text;
+    } cases[] = {
+        {0, 3, "Теперь вы барыга"},          {1, 3, "Теперь вы валютчик"}, {2, 5, "Теперь вы перекупщик"},
+        {3, 5, "Теперь вы предприниматель"}, {4, 6, "Теперь вы ДЕЛОВАР"},
     };
     for (const auto& c : cases) {
         PlayedGame g;
@@ -40,7 +43,11 @@ TEST(Ladder, EachStepIsReachedWithItsProperty) {
 }
 
 TEST(Ladder, AStepIsRefusedWithoutItsPropertyAndTheBreakStartsAgain) {
-    const struct { std::int16_t from; std::size_t pieces; const char* text; } cases[] = {
+    const struct {
+        std::int16_t from;
+        std::size_t pieces;
+        const char* text;
+    } cases[] = {
         {0, 0, "Нужно купить мотоцикл, машину и квартиру"},
         {1, 2, "Нужно купить мотоцикл, машину и квартиру"},
         {2, 3, "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт"},
@@ -61,8 +68,9 @@ TEST(Ladder, TheWaitingMessageCountsTheYearsLeft) {
     for (std::int16_t yearsWaited = 0; yearsWaited < 4; ++yearsWaited) {
         PlayedGame g;
         prepare(g, 1, yearsWaited, 6);
-        EXPECT_TRUE(g.refuses("cmdup", "Ждёмс",
-                              "Перерыв в избирательстве 4 года, вам осталось ждать: " + std::to_string(4 - yearsWaited)));
+        EXPECT_TRUE(
+            g.refuses("cmdup", "Ждёмс",
+                      "Перерыв в избирательстве 4 года, вам осталось ждать: " + std::to_string(4 - yearsWaited)));
     }
 }
 

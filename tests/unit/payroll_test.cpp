@@ -75,7 +75,10 @@ struct StaffCase {
 };
 
 const StaffCase kStaffCases[] = {
-    {"vrach", &GameState::doctorPrice, "Больше одного врача иметь нельзя", "У вас денег просто кучами",
+    {"vrach",
+     &GameState::doctorPrice,
+     "Больше одного врача иметь нельзя",
+     "У вас денег просто кучами",
      {"cmdzdorovie", "cmdhospital"}},
     {"advokat", &GameState::lawyerPrice, "У вас уже есть адвокат", "Нету бабак", {"cmdup"}},
     {"ohrana", &GameState::guardsPrice, "Вам что одной охраны мало?", "Мало денег", {}},

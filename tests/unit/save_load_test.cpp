@@ -268,8 +268,8 @@ TEST_F(SaveLoad, ASaveThatFailsLeavesTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(shownToThePlayer, Lines{message("Не сохранено", "Не удалось записать файл «" +
-                                                                  file("игра.kpx").string() + "»: файл слишком велик")});
+    EXPECT_EQ(shownToThePlayer, Lines{message("Не сохранено", "Не удалось записать файл «" + file("игра.kpx").string() +
+                                                                  "»: файл слишком велик")});
     EXPECT_EQ(contentOf(file("игра.kpx")), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1) << "no temporary left";
     EXPECT_EQ(state(), before);

@@ -62,8 +62,8 @@ TEST(SavedGameText, LinesInTheFilesForms) {
     EXPECT_EQ(lines[3], " 0 ");
     EXPECT_EQ(lines[13], "\xC2\xE5\xF1\xED\xE0");  // "Весна"
     EXPECT_EQ(lines[41], "True");
-    EXPECT_EQ(lines[42], " 1 ");       // the bar's mark
-    EXPECT_EQ(lines[55], " 10000 ");   // the bar's price
+    EXPECT_EQ(lines[42], " 1 ");      // the bar's mark
+    EXPECT_EQ(lines[55], " 10000 ");  // the bar's price
     EXPECT_EQ(lines[115], " 5000000 ");
 
     s.topReached = false;
@@ -147,7 +147,8 @@ TEST(SavedGameText, DamagedFilesNameTheLineAndTheFault) {
         {"a fraction", with(3, " 1.5 "), {3, "здесь должно быть целое число"}},
         {"too wide for 16 bits", with(12, " 32768 "), {12, "число вне пределов от 1999 до 32767"}},
         {"too wide for 32 bits", with(3, " 2147483648 "), {3, "число вне пределов от -2147483648 до 2147483647"}},
-        {"too wide for anything", with(3, "-99999999999999999999999"),
+        {"too wide for anything",
+         with(3, "-99999999999999999999999"),
          {3, "число вне пределов от -2147483648 до 2147483647"}},
         {"a mark of 2", with(43, " 2 "), {43, "число вне пределов от 0 до 1"}},
         {"a staff mark of -1", with(22, "-1 "), {22, "число вне пределов от 0 до 1"}},
@@ -160,10 +161,12 @@ TEST(SavedGameText, DamagedFilesNameTheLineAndTheFault) {
         {"a Boolean as a number", with(42, "-1 "), {42, "здесь должно быть True или False"}},
         {"a byte Windows-1251 lacks", with(1, "\xC8\x98"), {1, "знаки, которых нет в кодировке Windows-1251"}},
         {"a carriage return in a name", with(1, "\xC8\r\xC8"), {1, "знак возврата каретки внутри строки"}},
-        {"a season that is not its number", with(14, "\xCB\xE5\xF2\xEE"),
+        {"a season that is not its number",
+         with(14, "\xCB\xE5\xF2\xEE"),
          {14, "название сезона не совпадает с его номером в строке 13"}},
         {"wages for fewer workers", with(16, " 3 "), {16, "число зарплат не совпадает с числом рабочих в строке 9"}},
-        {"a net worth past 32 bits", with(5, " 2147483647 "),
+        {"a net worth past 32 bits",
+         with(5, " 2147483647 "),
          {0, "наличные, недвижимость и вклад вместе больше, чем игра может учесть"}},
     };
     for (const auto& c : cases) {
@@ -190,7 +193,8 @@ TEST(WorkerWages, SpreadFromTheWorkersShareOfTheExpenses) {
         {"the latest hired take the remainder", 3, 630 + 1550 + 452, {150, 151, 151}},
         {"less than the assets take", 2, 100, {0, 0}},
         {"no workers", 0, 630 + 1550 + 452, {}},
-        {"fifty, all but the first taking one more", 50, 630 + 1550 + 50 * 249 + 49, [] {
+        {"fifty, all but the first taking one more", 50, 630 + 1550 + 50 * 249 + 49,
+         [] {
              std::vector<std::int16_t> wages(50, 250);
              wages[0] = 249;
              return wages;

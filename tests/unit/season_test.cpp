@@ -67,8 +67,9 @@ TEST_F(Season, DepositEarnsOnlyAtTheChangeOfYear) {
 }
 
 TEST_F(Season, LoanGrowsEverySeason) {
-    const struct { std::int32_t loan, afterOne, afterTwo; } cases[] = {
-        {100000, 105000, 110250}, {10, 10, 10}, {11, 12, 13}, {0, 0, 0}};
+    const struct {
+        std::int32_t loan, afterOne, afterTwo;
+    } cases[] = {{100000, 105000, 110250}, {10, 10, 10}, {11, 12, 13}, {0, 0, 0}};
     for (const auto& c : cases) {
         state().loan = c.loan;
         quietSeason();
@@ -118,10 +119,14 @@ TEST_F(Season, OnlyAYearEndWithoutALoanResetsTheDeadline) {
 }
 
 TEST_F(Season, DoctorRoll) {
-    const struct { bool doctor; std::int16_t before; double draw; std::int16_t after; } cases[] = {
-        {true, 0, 2.0 / 20, 1},    {true, 5, 2.0 / 20, 5},   {true, 0, 0.0, 0},
-        {false, 0, 2.0 / 20, -1},  {false, -5, 2.0 / 20, -5}, {false, -7, 2.0 / 20, -5},
-        {false, 0, 0.99, 0},
+    const struct {
+        bool doctor;
+        std::int16_t before;
+        double draw;
+        std::int16_t after;
+    } cases[] = {
+        {true, 0, 2.0 / 20, 1},    {true, 5, 2.0 / 20, 5},    {true, 0, 0.0, 0},   {false, 0, 2.0 / 20, -1},
+        {false, -5, 2.0 / 20, -5}, {false, -7, 2.0 / 20, -5}, {false, 0, 0.99, 0},
     };
     for (const auto& c : cases) {
         GameFixture f;
@@ -150,10 +155,14 @@ TEST_F(Season, StreetIncidents) {
         {6.0 / 30, -3, 100, "message \"Драка\" \"Вас круто побили, 80% что вы будете жить\"", -5, 100},
         {4.0 / 30, -4, 100, "message \"Драка\" \"Вас неплохо побили, уровень здоровья уменьштлся\"", -5, 100},
         {4.0 / 30, -6, 100, "message \"Драка\" \"Вас неплохо побили, уровень здоровья уменьштлся\"", -7, 100},
-        {14.0 / 30, 0, 10000, "message \"Украли деньги\" \"Какой-то мальчишка выхватил у вас бумажник и смотался\"", 0, 7000},
-        {14.0 / 30, 0, 2000, "message \"Украли деньги\" \"Какой-то мальчишка выхватил у вас бумажник и смотался\"", 0, 0},
-        {14.0 / 30, 0, -500, "message \"Украли деньги\" \"Какой-то мальчишка выхватил у вас бумажник и смотался\"", 0, -500},
-        {13.0 / 30, 0, 5000, "message \"Украли деньги\" \"Какой-то мальчишка выхватил у вас портфель и смотался\"", 0, 0},
+        {14.0 / 30, 0, 10000, "message \"Украли деньги\" \"Какой-то мальчишка выхватил у вас бумажник и смотался\"", 0,
+         7000},
+        {14.0 / 30, 0, 2000, "message \"Украли деньги\" \"Какой-то мальчишка выхватил у вас бумажник и смотался\"", 0,
+         0},
+        {14.0 / 30, 0, -500, "message \"Украли деньги\" \"Какой-то мальчишка выхватил у вас бумажник и смотался\"", 0,
+         -500},
+        {13.0 / 30, 0, 5000, "message \"Украли деньги\" \"Какой-то мальчишка выхватил у вас портфель и смотался\"", 0,
+         0},
         {9.0 / 30, 0, 7001, "message \"Украли деньги\" \"Вас ограбили\"", 0, 1},
         {5.0 / 30, 0, 100, nullptr, 0, 100},
         {0.0, 0, 100, nullptr, 0, 100},
@@ -204,10 +213,14 @@ TEST_F(Season, GuardsPreventEveryIncident) {
 }
 
 TEST_F(Season, LifespanRows) {
-    const struct { std::int16_t health; double draw; std::int16_t lifespanAfter; } cases[] = {
-        {5, 2.0 / 3, 62},  {5, 0.0, 61},   {4, 3.0 / 5, 62},   {3, 3.0 / 5, 61},   {3, 0.999, 61},
-        {2, 0.99, 62},     {1, 0.1, 62},   {0, 0.5, 62},       {0, 0.45, 61},      {-1, 5.0 / 15, 59},
-        {-2, 0.5, 61},     {-3, 0.5, 58},  {-4, 2.0 / 3, 56},  {-4, 0.0, 61},
+    const struct {
+        std::int16_t health;
+        double draw;
+        std::int16_t lifespanAfter;
+    } cases[] = {
+        {5, 2.0 / 3, 62}, {5, 0.0, 61},  {4, 3.0 / 5, 62},  {3, 3.0 / 5, 61}, {3, 0.999, 61},
+        {2, 0.99, 62},    {1, 0.1, 62},  {0, 0.5, 62},      {0, 0.45, 61},    {-1, 5.0 / 15, 59},
+        {-2, 0.5, 61},    {-3, 0.5, 58}, {-4, 2.0 / 3, 56}, {-4, 0.0, 61},
     };
     for (const auto& c : cases) {
         GameFixture f;
@@ -242,8 +255,12 @@ TEST_F(Season, DeathAtTheLowestHealth) {
 }
 
 TEST_F(Season, DeathOfOldAge) {
-    const struct { std::int16_t age; double lifespanDraw; bool dies; } cases[] = {
-        {62, 0.5, true},   // the lifespan grows to 62: still reached
+    const struct {
+        std::int16_t age;
+        double lifespanDraw;
+        bool dies;
+    } cases[] = {
+        {62, 0.5, true},  // the lifespan grows to 62: still reached
         {61, 0.0, true},
         {61, 0.5, false},  // the lifespan check has just made it 62
         {60, 0.0, false},
@@ -281,8 +298,11 @@ TEST_F(Season, AccidentAtOneHundredAndTwentyOne) {
 }
 
 TEST_F(Season, WinningNeedsTheTopRankAndTenMillion) {
-    const struct { bool top; std::int32_t worth; bool wins; } cases[] = {
-        {true, 10000000, true}, {true, 9999999, false}, {false, 10000000, false}, {true, 50000000, true}};
+    const struct {
+        bool top;
+        std::int32_t worth;
+        bool wins;
+    } cases[] = {{true, 10000000, true}, {true, 9999999, false}, {false, 10000000, false}, {true, 50000000, true}};
     for (const auto& c : cases) {
         GameFixture f;
         f.start();

@@ -45,12 +45,9 @@ TEST(ShareTrading, PurchaseChecksInOrder) {
         std::int32_t value, percent, cash;
         Lines shown;
     } cases[] = {
-        {-1, 100, 0, {kBankrupt}},
-        {-140000, 3, 1000000, {kBankrupt}},
-        {500000, 100, 0, {kFullStake}},
-        {500000, 0, 1249, {kNoCash}},
-        {500000, 0, 1250, {}},
-        {0, 5, 0, {}},  // worth exactly 0 is not bankrupt, and 1% costs 0
+        {-1, 100, 0, {kBankrupt}},      {-140000, 3, 1000000, {kBankrupt}},
+        {500000, 100, 0, {kFullStake}}, {500000, 0, 1249, {kNoCash}},
+        {500000, 0, 1250, {}},          {0, 5, 0, {}},  // worth exactly 0 is not bankrupt, and 1% costs 0
     };
     for (const auto& c : cases) {
         FinanceGame g;
@@ -95,9 +92,11 @@ TEST(ShareTrading, HalfUnitsOfIncomeRoundToEven) {
         EXPECT_EQ(g.company(Gramada).income, 1);
         EXPECT_EQ(g.state().income, 1);
     }
-    const struct { std::int32_t income, expected; } sales[] = {
-        {11, 8},  // 11 - 5 / 2 = 8.5 -> 8
-        {12, 10}, // 12 - 2.5 = 9.5 -> 10
+    const struct {
+        std::int32_t income, expected;
+    } sales[] = {
+        {11, 8},   // 11 - 5 / 2 = 8.5 -> 8
+        {12, 10},  // 12 - 2.5 = 9.5 -> 10
     };
     for (const auto& sale : sales) {
         FinanceGame g;
