@@ -1,4 +1,5 @@
 #include "assets/holdings.h"
+#include "ui/forms/names.h"
 
 #include <string>
 

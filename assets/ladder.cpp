@@ -1,4 +1,5 @@
 #include "assets/ladder.h"
+#include "ui/forms/names.h"
 
 #include <array>
 #include <cstdint>

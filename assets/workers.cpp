@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/status.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -16,6 +16,7 @@
 #include "persist/loaded_game.h"
 #include "persist/saved_game_text.h"
 #include "replay/scripted_front_end.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {
@@ -50,17 +51,15 @@ public:
                                     "cmdohrana", "cmd100000vp", "cmd1000p"})
             click(control);
         for (std::string_view company : kCompanyKeys) click("cmd" + std::string(company) + "p");
+        game.state().age = 30;
         for (int season = 0; season < 8; ++season) endSeason();
+        midgame = game.state();
     }
 
     void click(std::string_view control) { game.click(kMainWindow, control); }
 
     // Both halves of a season step: the button, then the results window's OK.
     void endSeason() {
-        GameState& s = game.state();
-        s.age = 30;  // neither old age, the calendar nor the loan's deadline ever runs out
-        s.year = 2000;
-        s.loanYears = 0;
         click("cmdendturn");
         game.click("et", "cmdok");
     }
@@ -68,11 +67,17 @@ public:
     QuietFrontEnd frontEnd;
     replay::ScriptedRandom random;
     Game game;
+    GameState midgame;  // as the constructor left it
 };
 
 void seasonStep(benchmark::State& bench) {
     Midgame g;
-    for (auto _ : bench) g.endSeason();
+    // Every step starts from the same midgame, so that thousands of seasons
+    // neither end the life nor grow the companies past the 32-bit limit.
+    for (auto _ : bench) {
+        g.game.state() = g.midgame;
+        g.endSeason();
+    }
     if (!g.game.mainOpen()) bench.SkipWithError("the game ended");
 }
 BENCHMARK(seasonStep);

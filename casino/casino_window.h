@@ -9,11 +9,9 @@
 
 #include "casino/chips.h"
 #include "core/game.h"
+#include "ui/forms/names.h"
 
 namespace delovar::casino {
-
-inline constexpr std::string_view kCasinoWindow = "kazino";
-inline constexpr std::string_view kEntranceWindow = "payvhod";
 
 // The variables of the open casino window.
 Casino& casinoVariables(Game& game);

@@ -3,6 +3,7 @@
 
 #include "casino/casino_window.h"
 #include "core/status.h"
+#include "ui/forms/names.h"
 
 namespace delovar::casino {
 namespace {

@@ -42,4 +42,10 @@ const ControlSpec* FormSpec::find(std::string_view control) const {
     return i < 0 ? nullptr : &controls_[static_cast<std::size_t>(i)];
 }
 
+ControlRef FormSpec::ref(std::string_view control) const {
+    const int i = indexOf(control);
+    if (i < 0) throw std::logic_error("form " + name_ + " has no control " + std::string(control));
+    return ControlRef(this, static_cast<std::size_t>(i));
+}
+
 }  // namespace delovar

@@ -42,6 +42,22 @@ ControlSpec control(std::string name, ControlKind kind, std::string caption, Rec
 
 enum class FrameStyle { Sizable, FixedSingle, FixedDialog };
 
+class FormSpec;
+
+// A control of one form, found once by its name, so that reaching it later
+// costs no lookup. Only FormSpec::ref makes them.
+class ControlRef {
+public:
+    std::size_t index() const { return index_; }
+    const FormSpec* form() const { return form_; }
+
+private:
+    friend class FormSpec;
+    ControlRef(const FormSpec* form, std::size_t index) : form_(form), index_(index) {}
+    const FormSpec* form_;
+    std::size_t index_;
+};
+
 class FormSpec {
 public:
     FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style, bool closeBox,
@@ -58,6 +74,8 @@ public:
     // Position of a control in controls(), or -1.
     int indexOf(std::string_view control) const;
     const ControlSpec* find(std::string_view control) const;
+    // A control that must exist: an unknown name is a fault of the game's code.
+    ControlRef ref(std::string_view control) const;
 
 private:
     std::string name_;

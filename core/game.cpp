@@ -28,15 +28,6 @@ void Rules::onClick(std::string_view window, std::string_view control, Handler h
 
 void Rules::onLoad(std::string_view window, Handler handler) { load[std::string(window)] = std::move(handler); }
 
-// The state an action started from, kept until the action is over, so that
-// an action whose result does not fit can be undone whole.
-struct Game::Snapshot {
-    GameState state;
-    WindowModel main;
-    std::vector<std::pair<std::uint64_t, WindowModel>> windows;  // by opening serial
-    std::uint64_t serial;                                        // windows opened after this belong to the action
-};
-
 struct Game::OpenWindow {
     std::unique_ptr<WindowModel> model;
     Modality modality;
@@ -44,16 +35,47 @@ struct Game::OpenWindow {
     std::uint64_t serial;
 };
 
-std::shared_ptr<Game::Snapshot> Game::snapshot() const {
-    auto s = std::make_shared<Snapshot>(Snapshot{state_, *main_, {}, serial_});
-    for (const auto& w : windows_) s->windows.emplace_back(w.serial, *w.model);
-    return s;
+// The state an action started from, kept until the action is over, so that
+// an action whose result does not fit can be undone whole. The main window
+// is not copied: its journal keeps what the action overwrote.
+struct Game::Snapshot {
+    Snapshot(Game& game) : game(game), state(game.state_), main(game.main_.get()), serial(game.serial_) {
+        mainMark = main->mark();
+        mainCaption = main->caption;
+        for (const auto& w : game.windows_) windows.emplace_back(w.serial, *w.model);
+        ++game.liveSnapshots_;
+    }
+    ~Snapshot() {
+        if (--game.liveSnapshots_ == 0) game.forgetMarks();
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    Game& game;
+    GameState state;
+    WindowModel* main;  // the main window of the time, kept while a restart replaces it
+    std::size_t mainMark;
+    std::string mainCaption;
+    std::vector<std::pair<std::uint64_t, WindowModel>> windows;  // by opening serial
+    std::uint64_t serial;                                        // windows opened after this belong to the action
+};
+
+std::shared_ptr<Game::Snapshot> Game::snapshot() { return std::make_shared<Snapshot>(*this); }
+
+void Game::forgetMarks() {
+    if (main_) main_->forgetMarks();
+    replacedMains_.clear();
 }
 
 Game::Game(FrontEnd& frontEnd, Random& random, Rules rules)
     : frontEnd_(frontEnd), random_(random), rules_(std::move(rules)) {}
 
-Game::~Game() = default;
+Game::~Game() {
+    // Snapshots still held reach back into the game as they go.
+    pending_.clear();
+    windows_.clear();
+    action_.reset();
+}
 
 void Game::startProgram() {
     state_ = GameState{};
@@ -61,8 +83,10 @@ void Game::startProgram() {
 }
 
 void Game::openMainWindow() {
-    const FormSpec* form = rules_.form(kMainWindow);
+    const FormSpec* form = rules_.form(rules_.mainWindow);
     if (!form) throw std::logic_error("no main window form");
+    // A restart within an action keeps the window it replaces, for undoing.
+    if (main_ && liveSnapshots_ > 0) replacedMains_.push_back(std::move(main_));
     main_ = std::make_unique<WindowModel>(*form);
     if (rules_.gameStart) rules_.gameStart(*this);
     mainOpen_ = true;
@@ -90,7 +114,7 @@ Reach Game::reach(std::string_view window, std::string_view control) const {
     // A window is on top when no modal window was opened after it.
     std::size_t from = 0;
     const WindowModel* model = nullptr;
-    if (window == kMainWindow) {
+    if (window == rules_.mainWindow) {
         if (!mainOpen_) return Reach::WindowNotOpen;
         model = main_.get();
     } else {
@@ -110,7 +134,7 @@ Reach Game::click(std::string_view window, std::string_view control) {
     if (r != Reach::Taken) return r;
 
     auto before = snapshot();
-    WindowModel& model = window == kMainWindow ? *main_ : *windows_[position(window)].model;
+    WindowModel& model = window == rules_.mainWindow ? *main_ : *windows_[position(window)].model;
     if (model.form().find(control)->kind == ControlKind::CheckBox) {
         ControlState& box = model[control];
         box.value = box.value ? 0 : 1;
@@ -122,10 +146,10 @@ Reach Game::click(std::string_view window, std::string_view control) {
 
 Reach Game::hover(std::string_view window, std::string_view control) {
     const Reach r = reach(window, control);
-    if (r != Reach::Taken || window != kMainWindow) return r;
+    if (r != Reach::Taken || window != rules_.mainWindow) return r;
     const std::string& hint = main_->form().find(control)->hint;
-    if (!hint.empty()) {
-        ControlState& line = (*main_)["txthelp"];
+    if (!hint.empty() && !rules_.hintLine.empty()) {
+        ControlState& line = (*main_)[rules_.hintLine];
         line.text.clear();
         line.text = hint;
     }
@@ -133,7 +157,7 @@ Reach Game::hover(std::string_view window, std::string_view control) {
 }
 
 void Game::closeByPlayer(std::string_view window) {
-    if (ended_ || window == kMainWindow || position(window) == npos) return;
+    if (ended_ || window == rules_.mainWindow || position(window) == npos) return;
     const std::string name(window);
     act([name](Game& g) { g.closeWindow(name); });
 }
@@ -169,14 +193,19 @@ void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& bef
 
 void Game::undo(const Snapshot& before, const std::string& what) {
     state_ = before.state;
-    *main_ = before.main;
+    if (main_.get() != before.main) {
+        for (auto& replaced : replacedMains_)
+            if (replaced.get() == before.main) main_ = std::move(replaced);
+    }
+    main_->rollBack(before.mainMark);
+    main_->caption = before.mainCaption;
     for (std::size_t i = windows_.size(); i-- > 0;)
         if (windows_[i].serial > before.serial) closeWindow(windows_[i].model->name());
     for (auto& w : windows_)
         for (const auto& [serial, model] : before.windows)
             if (serial == w.serial) *w.model = model;
     pending_.clear();
-    frontEnd_.message("Слишком много", "Значение «" + what + "» вышло бы за допустимые пределы. Действие отменено.");
+    if (rules_.refused) rules_.refused(*this, what);
 }
 
 std::vector<const WindowModel*> Game::openWindows() const {
@@ -191,7 +220,7 @@ bool Game::isModal(std::string_view window) const {
 }
 
 WindowModel* Game::findWindow(std::string_view name) {
-    if (name == kMainWindow) return main_.get();
+    if (name == rules_.mainWindow) return main_.get();
     const std::size_t pos = position(name);
     return pos == npos ? nullptr : windows_[pos].model.get();
 }
@@ -210,7 +239,7 @@ std::string Game::ask(std::string_view title, std::string_view prompt, std::stri
 }
 
 WindowModel& Game::openWindow(std::string_view name, Modality modality, Handler afterClose) {
-    if (WindowModel* open = findWindow(name); open && name != kMainWindow) return *open;
+    if (WindowModel* open = findWindow(name); open && name != rules_.mainWindow) return *open;
     const FormSpec* form = rules_.form(name);
     if (!form) throw std::logic_error("no form for window " + std::string(name));
     Waiting waiting;
@@ -234,20 +263,16 @@ void Game::closeWindow(std::string_view name) {
 void Game::gameOver() {
     pending_.clear();
     closeMainWindow();
-    openWindow("gameover", Modality::Modal);
+    openWindow(rules_.gameOverWindow, Modality::Modal);
     throw GameOverSignal{};
 }
 
 void Game::restart() {
     pending_.clear();
     closeMainWindow();
-    closeWindow("gameover");
+    closeWindow(rules_.gameOverWindow);
     pending_.clear();
-    GameState fresh;
-    fresh.name = state_.name;
-    fresh.firstAge = state_.firstAge;
-    fresh.restarted = true;
-    state_ = std::move(fresh);
+    state_ = rules_.nextGame ? rules_.nextGame(state_) : GameState{};
     openMainWindow();
 }
 

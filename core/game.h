@@ -24,12 +24,18 @@ namespace delovar {
 class Game;
 using Handler = std::function<void(Game&)>;
 
-inline constexpr std::string_view kMainWindow = "Delovar";
-
 // The rules as a table: which window each name stands for, what runs when a
-// window loads, and which handler answers a click on a control.
+// window loads, and which handler answers a click on a control. The engine
+// knows the game's windows only through it.
 struct Rules {
     std::function<const FormSpec*(std::string_view window)> form;
+    std::string mainWindow;      // opens at the program's start and at every restart
+    std::string hintLine;        // the main window's box that shows the hint of the control under the mouse
+    std::string gameOverWindow;  // opens, modal, when a game ends
+    // A new game's state, from the game that ended: what a restart keeps.
+    std::function<GameState(const GameState& ended)> nextGame;
+    // Tells the player that an action was undone: `what` would not have fit.
+    std::function<void(Game&, const std::string& what)> refused;
     Handler gameStart;                                // the main window's load
     std::unordered_map<std::string, Handler> load;    // other windows' load, by window
     std::unordered_map<std::string, Handler> clicks;  // by "window.control"
@@ -104,7 +110,8 @@ private:
     void closeMainWindow();
     void dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& before);
     void runPending();
-    std::shared_ptr<Snapshot> snapshot() const;
+    std::shared_ptr<Snapshot> snapshot();
+    void forgetMarks();
     void undo(const Snapshot& before, const std::string& what);
     std::size_t position(std::string_view window) const;  // npos when not open
 
@@ -112,7 +119,9 @@ private:
     Random& random_;
     Rules rules_;
     GameState state_;
+    int liveSnapshots_ = 0;
     std::unique_ptr<WindowModel> main_;
+    std::vector<std::unique_ptr<WindowModel>> replacedMains_;
     bool mainOpen_ = false;
     bool ended_ = false;
     std::vector<OpenWindow> windows_;

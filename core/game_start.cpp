@@ -130,4 +130,12 @@ void startGame(Game& game) {
     refreshStatus(game);
 }
 
+GameState nextGame(const GameState& ended) {
+    GameState fresh;
+    fresh.name = ended.name;
+    fresh.firstAge = ended.firstAge;
+    fresh.restarted = true;
+    return fresh;
+}
+
 }  // namespace delovar

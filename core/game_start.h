@@ -26,6 +26,10 @@ void applyStartValues(GameState& state);
 // The secret names: "%%%" starts with 1000000, "kvartirant" with 10000000.
 void applySecretNames(GameState& state);
 
+// The state a restarted game starts from: the player's name and first age
+// carry over, and the questions are not asked again.
+GameState nextGame(const GameState& ended);
+
 // The whole start up to the status refresh: questions (first game only),
 // start values, secret names, price list, status panel. The exchange's
 // first recomputation follows it.

@@ -20,11 +20,54 @@ const ControlState& WindowModel::operator[](std::string_view control) const {
 
 ControlState* WindowModel::find(std::string_view control) {
     const int i = form_->indexOf(control);
-    return i < 0 ? nullptr : &controls_[static_cast<std::size_t>(i)];
+    return i < 0 ? nullptr : &touch(static_cast<std::size_t>(i));
 }
 
 const ControlState* WindowModel::find(std::string_view control) const {
-    return const_cast<WindowModel&>(*this).find(control);
+    const int i = form_->indexOf(control);
+    return i < 0 ? nullptr : &controls_[static_cast<std::size_t>(i)];
+}
+
+ControlState& WindowModel::operator[](ControlRef control) {
+    if (control.form() != form_) throw std::logic_error("window " + name() + " given another window's control");
+    return touch(control.index());
+}
+
+const ControlState& WindowModel::operator[](ControlRef control) const {
+    if (control.form() != form_) throw std::logic_error("window " + name() + " given another window's control");
+    return controls_[control.index()];
+}
+
+ControlState& WindowModel::touch(std::size_t index) {
+    ControlState& state = controls_[index];
+    if (markId_ != 0 && journaledAt_[index] != markId_) {
+        journal_.emplace_back(index, state);
+        journaledAt_[index] = markId_;
+    }
+    return state;
+}
+
+std::size_t WindowModel::mark() {
+    if (markId_ == 0) journaledAt_.assign(controls_.size(), 0);
+    ++markId_;
+    return journal_.size();
+}
+
+void WindowModel::rollBack(std::size_t mark) {
+    while (journal_.size() > mark) {
+        auto& [index, state] = journal_.back();
+        controls_[index] = std::move(state);
+        journal_.pop_back();
+    }
+    // Controls journaled under the current mark may have been put back:
+    // their next write must be journaled again.
+    ++markId_;
+}
+
+void WindowModel::forgetMarks() {
+    journal_.clear();
+    journaledAt_.clear();
+    markId_ = 0;
 }
 
 }  // namespace delovar

@@ -4,8 +4,10 @@
 // end only draws them and sends clicks back.
 
 #include <any>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/form.h"
@@ -31,9 +33,19 @@ public:
     const ControlState& operator[](std::string_view control) const;
     ControlState* find(std::string_view control);
     const ControlState* find(std::string_view control) const;
+    // A control found once; a control of another form is a fault.
+    ControlState& operator[](ControlRef control);
+    const ControlState& operator[](ControlRef control) const;
 
     // Same order as form().controls().
     const std::vector<ControlState>& controls() const { return controls_; }
+
+    // Undoing an action without copying the window: from a mark on, the
+    // first write to each control keeps its old state in a journal, and
+    // rolling back to a mark puts those states back. Marks nest.
+    std::size_t mark();
+    void rollBack(std::size_t mark);
+    void forgetMarks();  // no mark is wanted any more
 
     std::string caption;  // the window's own caption
     // The window's own variables (the casino's chips, for one); they live and
@@ -41,8 +53,13 @@ public:
     std::any locals;
 
 private:
+    ControlState& touch(std::size_t index);
+
     const FormSpec* form_;
     std::vector<ControlState> controls_;
+    std::vector<std::pair<std::size_t, ControlState>> journal_;
+    std::vector<std::uint64_t> journaledAt_;  // the mark each control was last journaled under
+    std::uint64_t markId_ = 0;                // 0: no mark, nothing is journaled
 };
 
 }  // namespace delovar

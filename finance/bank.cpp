@@ -1,4 +1,5 @@
 #include "finance/bank.h"
+#include "ui/forms/names.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,5 @@
 #include "finance/share_trading.h"
+#include "ui/forms/names.h"
 
 #include <string>
 

@@ -9,22 +9,29 @@
 #include "persist/persist_rules.h"
 #include "season/season_step.h"
 #include "ui/forms/forms.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {
 
 void leavingTheGame(Rules& rules) {
+    rules.gameOverWindow = kGameOverWindow;
+    rules.nextGame = nextGame;
     rules.onClick(kMainWindow, "cmdnew", [](Game& g) { g.restart(); });
     rules.onClick(kMainWindow, "cmdexit", [](Game& g) { g.gameOver(); });
-    rules.onClick("gameover", "cmdnew", [](Game& g) { g.restart(); });
-    rules.onClick("gameover", "cmdexit", [](Game& g) { g.endProgram(); });
+    rules.onClick(kGameOverWindow, "cmdnew", [](Game& g) { g.restart(); });
+    rules.onClick(kGameOverWindow, "cmdexit", [](Game& g) { g.endProgram(); });
 }
 
 void secondaryWindows(Rules& rules) {
-    rules.onClick(kMainWindow, "vmdhelp2", [](Game& g) { g.openWindow("help2", Modality::Modeless); });
-    rules.onClick("help2", "cmdexit", [](Game& g) { g.closeWindow("help2"); });
-    rules.onClick(kMainWindow, "cmdabout", [](Game& g) { g.openWindow("about", Modality::Modal); });
-    rules.onClick("about", "cmdexit", [](Game& g) { g.closeWindow("about"); });
+    rules.onClick(kMainWindow, "vmdhelp2", [](Game& g) { g.openWindow(kHelpWindow, Modality::Modeless); });
+    rules.onClick(kHelpWindow, "cmdexit", [](Game& g) { g.closeWindow(kHelpWindow); });
+    rules.onClick(kMainWindow, "cmdabout", [](Game& g) { g.openWindow(kAboutWindow, Modality::Modal); });
+    rules.onClick(kAboutWindow, "cmdexit", [](Game& g) { g.closeWindow(kAboutWindow); });
+}
+
+void refused(Game& game, const std::string& what) {
+    game.message("Слишком много", "Значение «" + what + "» вышло бы за допустимые пределы. Действие отменено.");
 }
 
 }  // namespace
@@ -32,6 +39,9 @@ void secondaryWindows(Rules& rules) {
 Rules makeRules() {
     Rules rules;
     rules.form = forms::byName;
+    rules.mainWindow = kMainWindow;
+    rules.hintLine = kHintLine;
+    rules.refused = refused;
     rules.gameStart = [](Game& g) {
         startGame(g);
         refreshExchange(g);

@@ -2,6 +2,7 @@
 // and lifespan.
 
 #include "health/health_report.h"
+#include "ui/forms/names.h"
 
 #include <array>
 

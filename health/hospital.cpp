@@ -1,4 +1,5 @@
 #include "health/hospital.h"
+#include "ui/forms/names.h"
 
 #include "core/numbers.h"
 #include "core/status.h"

@@ -1,4 +1,5 @@
 #include "persist/save_load.h"
+#include "ui/forms/names.h"
 
 #include <array>
 #include <string>

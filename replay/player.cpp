@@ -1,4 +1,5 @@
 #include "replay/player.h"
+#include "ui/forms/names.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -1,4 +1,5 @@
 #include "replay/scripted_front_end.h"
+#include "ui/forms/names.h"
 
 #include "core/game.h"
 #include "replay/script.h"

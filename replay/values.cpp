@@ -1,4 +1,5 @@
 #include "replay/values.h"
+#include "ui/forms/names.h"
 
 #include <array>
 #include <charconv>

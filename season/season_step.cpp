@@ -1,4 +1,5 @@
 #include "season/season_step.h"
+#include "ui/forms/names.h"
 
 #include <algorithm>
 

@@ -13,6 +13,7 @@
 
 #include "tests/qt/session.h"
 #include "ui/forms/forms.h"
+#include "ui/forms/names.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/looks.h"
 

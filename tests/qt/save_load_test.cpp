@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/qt/session.h"
+#include "ui/forms/names.h"
 #include "ui/qt/looks.h"
 
 namespace delovar::qt::testing {

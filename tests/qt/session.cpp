@@ -1,4 +1,5 @@
 #include "tests/qt/session.h"
+#include "ui/forms/names.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

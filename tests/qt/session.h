@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "ui/forms/names.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/qt_front_end.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/status.h"
 #include "tests/soak/checked_game.h"
+#include "ui/forms/names.h"
 
 namespace delovar::soak {
 namespace {

@@ -1,4 +1,5 @@
 #include "tests/soak/ledger.h"
+#include "ui/forms/names.h"
 
 #include <algorithm>
 #include <array>

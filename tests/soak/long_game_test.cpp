@@ -11,6 +11,7 @@
 #include "core/status.h"
 #include "finance/exchange.h"
 #include "tests/soak/checked_game.h"
+#include "ui/forms/names.h"
 
 namespace delovar::soak {
 namespace {

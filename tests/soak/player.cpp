@@ -1,4 +1,5 @@
 #include "tests/soak/player.h"
+#include "ui/forms/names.h"
 
 #include <unistd.h>
 

@@ -11,12 +11,15 @@
 namespace delovar {
 namespace {
 
+// The engine knows these windows only through the rules table below.
+constexpr std::string_view kMainWindow = "main";
+
 const FormSpec& testForm(std::string_view name) {
-    static const FormSpec main("Delovar", "Main", 1000, 1000, FrameStyle::FixedSingle, true,
+    static const FormSpec main("main", "Main", 1000, 1000, FrameStyle::FixedSingle, true,
                                {control("cmdgo", ControlKind::Button, "Go", {0, 0, 100, 100}, {}, "Go hint"),
                                 control("chkbox", ControlKind::CheckBox, "", {0, 100, 100, 100}),
                                 control("cmdhidden", ControlKind::Button, "", {0, 200, 100, 100}, {}, "", true),
-                                control("txthelp", ControlKind::TextBox, "", {0, 900, 1000, 100})});
+                                control("hints", ControlKind::TextBox, "", {0, 900, 1000, 100})});
     static const FormSpec entrance("entrance", "Entrance", 500, 500, FrameStyle::FixedDialog, true,
                                    {control("cmdin", ControlKind::Button, "In", {0, 0, 100, 100}),
                                     control("cmdout", ControlKind::Button, "Out", {0, 100, 100, 100})});
@@ -24,7 +27,7 @@ const FormSpec& testForm(std::string_view name) {
                                  {control("cmdleave", ControlKind::Button, "Leave", {0, 0, 100, 100})});
     static const FormSpec notes("notes", "Notes", 500, 500, FrameStyle::FixedDialog, true,
                                 {control("cmdclose", ControlKind::Button, "Close", {0, 0, 100, 100})});
-    static const FormSpec over("gameover", "Over", 500, 500, FrameStyle::FixedSingle, false,
+    static const FormSpec over("over", "Over", 500, 500, FrameStyle::FixedSingle, false,
                                {control("cmdnew", ControlKind::Button, "New", {0, 0, 100, 100}),
                                 control("cmdexit", ControlKind::Button, "Exit", {100, 0, 100, 100})});
     for (const FormSpec* f : {&main, &entrance, &inside, &notes, &over})
@@ -49,6 +52,16 @@ protected:
                 return nullptr;
             }
         };
+        r.mainWindow = kMainWindow;
+        r.hintLine = "hints";
+        r.gameOverWindow = "over";
+        r.nextGame = [](const GameState& ended) {
+            GameState next;
+            next.name = ended.name;
+            next.restarted = true;
+            return next;
+        };
+        r.refused = [](Game& g, const std::string& what) { g.message("refused", what); };
         r.gameStart = [](Game& g) {
             g.state().cash = 100;
             ++g.state().age;  // counts game starts
@@ -76,8 +89,8 @@ protected:
             add32(g.state().cash, INT32_MAX, "наличные");
         });
         r.onClick("notes", "cmdclose", [](Game& g) { g.closeWindow("notes"); });
-        r.onClick("gameover", "cmdnew", [](Game& g) { g.restart(); });
-        r.onClick("gameover", "cmdexit", [](Game& g) { g.endProgram(); });
+        r.onClick("over", "cmdnew", [](Game& g) { g.restart(); });
+        r.onClick("over", "cmdexit", [](Game& g) { g.endProgram(); });
         return r;
     }
 
@@ -128,7 +141,7 @@ TEST_F(EngineTest, AnActionThatDoesNotFitIsUndoneWhole) {
     EXPECT_EQ(game.main()["chkbox"].value, 0) << "even the box's flip is undone";
     EXPECT_EQ(game.main().controls(), before.controls());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("message \"Слишком много\"", 0), 0u);
+    EXPECT_EQ(lines[0].rfind("message \"refused\"", 0), 0u);
     EXPECT_NE(lines[0].find("наличные"), std::string::npos);
 }
 
@@ -140,7 +153,7 @@ TEST_F(EngineTest, AnOverflowAfterAWaitUndoesTheWholeVisit) {
     EXPECT_EQ(game.state().cash, 100) << "back to before the visit began";
     EXPECT_EQ(game.state().deposit, 0);
     EXPECT_TRUE(game.openWindows().empty());
-    EXPECT_EQ(lines.back().rfind("message \"Слишком много\"", 0), 0u);
+    EXPECT_EQ(lines.back().rfind("message \"refused\"", 0), 0u);
     EXPECT_EQ(game.reach(kMainWindow, "cmdgo"), Reach::Taken);
 }
 
@@ -178,29 +191,30 @@ TEST_F(EngineTest, GameOverLeavesTheHandlerAndForgetsTheMainWindow) {
     EXPECT_FALSE(g.mainOpen());
     EXPECT_EQ(g.reach(kMainWindow, "cmdgo"), Reach::WindowNotOpen);
     EXPECT_EQ(g.state().deposit, 5) << "the ended game stays readable";
-    EXPECT_EQ(lines, (std::vector<std::string>{"message \"Смерть\" \"bye\"", "open gameover"}));
+    // The scripted front end keeps quiet only about the game's own main window.
+    EXPECT_EQ(lines, (std::vector<std::string>{"message \"Смерть\" \"bye\"", "close main", "open over"}));
 
-    g.click("gameover", "cmdnew");
+    g.click("over", "cmdnew");
     EXPECT_TRUE(g.mainOpen());
     EXPECT_EQ(g.state().name, "Иван");
-    EXPECT_EQ(g.state().firstAge, 40);
+    EXPECT_EQ(g.state().firstAge, 0) << "what a restart keeps is the rules' choice";
     EXPECT_TRUE(g.state().restarted);
     EXPECT_EQ(g.state().deposit, 0);
     EXPECT_EQ(g.state().age, 1) << "a fresh state, started once";
-    EXPECT_EQ(lines.back(), "open Delovar");
+    EXPECT_EQ(lines.back(), "open main");
 
     g.click(kMainWindow, "cmdgo");
-    g.click("gameover", "cmdexit");
+    g.click("over", "cmdexit");
     EXPECT_TRUE(g.ended());
     EXPECT_EQ(lines.back(), "exit");
-    EXPECT_EQ(g.reach("gameover", "cmdexit"), Reach::ProgramEnded);
+    EXPECT_EQ(g.reach("over", "cmdexit"), Reach::ProgramEnded);
 }
 
 TEST_F(EngineTest, HintsGoToTheHintLine) {
     game.hover(kMainWindow, "cmdgo");
-    EXPECT_EQ(game.main()["txthelp"].text, "Go hint");
+    EXPECT_EQ(game.main()["hints"].text, "Go hint");
     game.hover(kMainWindow, "chkbox");  // no hint: the line keeps the last one
-    EXPECT_EQ(game.main()["txthelp"].text, "Go hint");
+    EXPECT_EQ(game.main()["hints"].text, "Go hint");
 }
 
 }  // namespace

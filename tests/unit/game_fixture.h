@@ -11,6 +11,7 @@
 #include "game/rules.h"
 #include "replay/script.h"
 #include "replay/scripted_front_end.h"
+#include "ui/forms/names.h"
 
 namespace delovar::testing {
 

@@ -8,6 +8,7 @@
 #include "season/incidents.h"
 #include "season/lifespan.h"
 #include "season/season_step.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

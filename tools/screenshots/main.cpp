@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "game/rules.h"
 #include "ui/forms/forms.h"
+#include "ui/forms/names.h"
 #include "ui/qt/boxes.h"
 #include "ui/qt/looks.h"
 #include "ui/qt/qt_front_end.h"

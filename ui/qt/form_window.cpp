@@ -1,4 +1,5 @@
 #include "ui/qt/form_window.h"
+#include "ui/forms/names.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

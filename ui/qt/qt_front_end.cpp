@@ -1,4 +1,5 @@
 #include "ui/qt/qt_front_end.h"
+#include "ui/forms/names.h"
 
 #include <QGuiApplication>
 #include <QScreen>

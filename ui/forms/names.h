@@ -1,0 +1,74 @@
+#pragma once
+// The names that the rules and the windows share: each window's name and the
+// controls of the main window that the rules write or answer. The forms build
+// their controls from these same names, so the two cannot drift apart.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+
+namespace delovar {
+
+// Windows.
+inline constexpr std::string_view kMainWindow = "Delovar";
+inline constexpr std::string_view kHelpWindow = "help2";
+inline constexpr std::string_view kAboutWindow = "about";
+inline constexpr std::string_view kGameOverWindow = "gameover";
+inline constexpr std::string_view kResultsWindow = "et";
+inline constexpr std::string_view kHealthWindow = "zdorov";
+inline constexpr std::string_view kEntranceWindow = "payvhod";
+inline constexpr std::string_view kCasinoWindow = "kazino";
+
+// The main window's hint line, which a mouse move over a control fills.
+inline constexpr std::string_view kHintLine = "txthelp";
+
+// The status panel.
+inline constexpr std::string_view kNameBox = "txtname";
+inline constexpr std::string_view kAgeBox = "txtbirzday";
+inline constexpr std::string_view kCashBox = "txtnalichnie";
+inline constexpr std::string_view kRealEstateBox = "txtnedvizimost";
+inline constexpr std::string_view kDepositBox = "txtbank";
+inline constexpr std::string_view kInterestBox = "txtprocenti";
+inline constexpr std::string_view kLoanBox = "txtkredit";
+inline constexpr std::string_view kIncomeBox = "txtdohod";
+inline constexpr std::string_view kExpensesBox = "txtrashod";
+inline constexpr std::string_view kWorkersBox = "txtrabocii";
+inline constexpr std::string_view kNetWorthBox = "txtall";
+inline constexpr std::string_view kSeasonBox = "txtvremia";
+
+// The buy/sell panel: prices, in the order of the records they price.
+inline constexpr std::string_view kWorkerPriceBox = "txtcenarabochego";
+inline constexpr std::array<std::string_view, 3> kStaffPriceBoxes = {"txtcenavrach", "txtcenaadvokat", "txtcenaohrana"};
+inline constexpr std::array<std::string_view, 9> kBusinessPriceBoxes = {
+    "txtcenabara",   "txtcenazabegalovki", "txtcenadoma",    "txtcenahotel3", "txtcenahotel4",
+    "txtcenahotel5", "txtcenaairporta",    "txtcenafabriki", "txtcenazavoda"};
+inline constexpr std::array<std::string_view, 6> kPropertyPriceBoxes = {
+    "txtcenamotocikl", "txtcenacar", "txtcenahome", "txtcenawilla", "txtcenaair", "txtcenacastle"};
+
+// A business, piece of property or staff member by its key: the button that
+// buys or hires, and the box ticked while it is owned or hired.
+inline std::string buyButton(std::string_view key) { return "cmd" + std::string(key); }
+inline std::string ownedBox(std::string_view key) { return "chk" + std::string(key); }
+inline constexpr std::string_view kHireWorker = "cmdraboci";
+inline constexpr std::string_view kDismissWorker = "cmdrabocisell";
+
+// The exchange: a company's buttons by its key, its row of boxes by its index.
+inline std::string buyShareButton(std::string_view key) { return "cmd" + std::string(key) + "p"; }
+inline std::string sellShareButton(std::string_view key) { return "cmd" + std::string(key) + "m"; }
+enum class GridColumn { Income, Value, BuyPrice, SellPrice, Percent };
+inline constexpr std::array<GridColumn, 5> kGridColumns = {GridColumn::Income, GridColumn::Value, GridColumn::BuyPrice,
+                                                           GridColumn::SellPrice, GridColumn::Percent};
+inline std::string gridBox(GridColumn column, std::size_t company) {
+    static constexpr std::array<std::string_view, 5> kPrefixes = {"txtdahod", "txtstoimost", "txtstoimostakcii",
+                                                                  "txtprodazaakcii", "txtpr"};
+    return std::string(kPrefixes[static_cast<std::size_t>(column)]) + std::string(kCompanyBoxStems[company]);
+}
+
+// The season results window's news lines, t(0) to t(9).
+inline constexpr int kResultsLines = 10;
+inline std::string resultsLine(int line) { return "t(" + std::to_string(line) + ")"; }
+
+}  // namespace delovar
