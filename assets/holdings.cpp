@@ -55,11 +55,10 @@ void sell(Game& game, Holding h, const HoldingTerms& terms, const std::string& b
 void installHoldings(Rules& rules, std::span<const std::string_view> keys, std::span<const HoldingTerms> terms,
                      HoldingOf holdingOf) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string key(keys[i]);
         const HoldingTerms* row = &terms[i];
-        const std::string box = "chk" + key;
-        rules.onClick(kMainWindow, "cmd" + key, [=](Game& g) { buy(g, holdingOf(g.state(), i), *row, box); });
-        rules.onClick(kMainWindow, "chk" + key, [=](Game& g) { sell(g, holdingOf(g.state(), i), *row, box); });
+        const std::string box = ownedBox(keys[i]);
+        rules.onClick(kMainWindow, buyButton(keys[i]), [=](Game& g) { buy(g, holdingOf(g.state(), i), *row, box); });
+        rules.onClick(kMainWindow, box, [=](Game& g) { sell(g, holdingOf(g.state(), i), *row, box); });
     }
 }
 

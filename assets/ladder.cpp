@@ -84,7 +84,7 @@ void countBreakYear(GameState& s) {
 
 void installLadderRules(Rules& rules) {
     rules.onClick(kMainWindow, "cmdobshestvo", showStep);
-    rules.onClick(kMainWindow, "cmdup", tryPromotion);
+    rules.onClick(kMainWindow, kPromotionButton, tryPromotion);
 }
 
 }  // namespace delovar

@@ -23,24 +23,17 @@ struct StaffTerms {
     std::int32_t GameState::*price;
     std::string_view hiredText;  // title "Нельзя"
     std::string_view cashText;   // title "Нет денег"
-    std::string_view box;
-    // Buttons the member's work needs, shown while hired.
-    std::array<std::string_view, 2> buttons;
 };
 
 // In the order of kStaffKeys.
 const std::array<StaffTerms, 3> kStaff = {{
-    {&GameState::doctorPrice,
-     "Больше одного врача иметь нельзя",
-     "У вас денег просто кучами",
-     "chkvrach",
-     {"cmdzdorovie", "cmdhospital"}},
-    {&GameState::lawyerPrice, "У вас уже есть адвокат", "Нету бабак", "chkadvokat", {"cmdup"}},
-    {&GameState::guardsPrice, "Вам что одной охраны мало?", "Мало денег", "chkohrana", {}},
+    {&GameState::doctorPrice, "Больше одного врача иметь нельзя", "У вас денег просто кучами"},
+    {&GameState::lawyerPrice, "У вас уже есть адвокат", "Нету бабак"},
+    {&GameState::guardsPrice, "Вам что одной охраны мало?", "Мало денег"},
 }};
 
-void showButtons(WindowModel& window, const StaffTerms& terms, bool visible) {
-    for (std::string_view button : terms.buttons)
+void showButtons(WindowModel& window, StaffId id, bool visible) {
+    for (std::string_view button : kStaffButtons[id])
         if (!button.empty()) window[button].visible = visible;
 }
 
@@ -56,8 +49,8 @@ void hire(Game& game, StaffId id) {
     s.expenses = fit32(addPercent(s.expenses, price, kWageRate), "расход в сезон");
     add32(s.cash, -std::int64_t{price}, "наличные");
 
-    game.main()[terms.box].value = 1;
-    showButtons(game.main(), terms, true);
+    game.main()[ownedBox(kStaffKeys[id])].value = 1;
+    showButtons(game.main(), id, true);
 
     member.mark = 1;
     member.hired = true;
@@ -66,15 +59,14 @@ void hire(Game& game, StaffId id) {
 
 void dismiss(Game& game, StaffId id) {
     GameState& s = game.state();
-    const StaffTerms& terms = kStaff[id];
     Staff& member = s.staff[id];
     if (!member.hired) return;  // the box keeps the value the click gave it
 
     member.hired = false;
     member.mark = 0;
     add32(s.expenses, -std::int64_t{member.wage}, "расход в сезон");
-    showButtons(game.main(), terms, false);
-    game.main()[terms.box].value = 0;
+    showButtons(game.main(), id, false);
+    game.main()[ownedBox(kStaffKeys[id])].value = 0;
     refreshStatus(game);
 }
 
@@ -82,9 +74,8 @@ void dismiss(Game& game, StaffId id) {
 
 void installStaffRules(Rules& rules) {
     for (StaffId id : {Doctor, Lawyer, Guards}) {
-        const std::string key(kStaffKeys[id]);
-        rules.onClick(kMainWindow, "cmd" + key, [id](Game& g) { hire(g, id); });
-        rules.onClick(kMainWindow, "chk" + key, [id](Game& g) { dismiss(g, id); });
+        rules.onClick(kMainWindow, buyButton(kStaffKeys[id]), [id](Game& g) { hire(g, id); });
+        rules.onClick(kMainWindow, ownedBox(kStaffKeys[id]), [id](Game& g) { dismiss(g, id); });
     }
 }
 

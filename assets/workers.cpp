@@ -40,8 +40,8 @@ void dismissWorker(Game& game) {
 }  // namespace
 
 void installWorkerRules(Rules& rules) {
-    rules.onClick(kMainWindow, "cmdraboci", hireWorker);
-    rules.onClick(kMainWindow, "cmdrabocisell", dismissWorker);
+    rules.onClick(kMainWindow, kHireWorker, hireWorker);
+    rules.onClick(kMainWindow, kDismissWorker, dismissWorker);
 }
 
 }  // namespace delovar

@@ -5,13 +5,10 @@
 
 #include "casino/casino_window.h"
 #include "core/numbers.h"
+#include "ui/forms/names.h"
 
 namespace delovar::casino {
-namespace {
-
-constexpr std::string_view kCashBox = "txtnalichnie";
-
-}  // namespace
+namespace {}  // namespace
 
 std::int32_t readCashBox(const Game& game) {
     const std::string& text = game.main()[kCashBox].text;

@@ -37,7 +37,7 @@ void pay(Game& game) {
 
 // The guards' box is what counts, ticked by a hire or by the player's own hand.
 void setGuardsOn(Game& game) {
-    if (game.main()["chkohrana"].value == 1)
+    if (game.main()[ownedBox(kStaffKeys[Guards])].value == 1)
         enterCasino(game);
     else
         game.message("Нет", "У вас нет охраны");

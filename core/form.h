@@ -45,17 +45,18 @@ enum class FrameStyle { Sizable, FixedSingle, FixedDialog };
 class FormSpec;
 
 // A control of one form, found once by its name, so that reaching it later
-// costs no lookup. Only FormSpec::ref makes them.
+// costs no lookup. Only FormSpec::ref makes them; a default one reaches none.
 class ControlRef {
 public:
+    ControlRef() = default;
     std::size_t index() const { return index_; }
     const FormSpec* form() const { return form_; }
 
 private:
     friend class FormSpec;
     ControlRef(const FormSpec* form, std::size_t index) : form_(form), index_(index) {}
-    const FormSpec* form_;
-    std::size_t index_;
+    const FormSpec* form_ = nullptr;
+    std::size_t index_ = 0;
 };
 
 class FormSpec {

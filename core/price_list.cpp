@@ -2,15 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {
 
 struct PriceRow {
-    const char* box;
+    std::string_view box;
     std::int32_t span;
     std::int32_t base;
     int yearShift;  // the year term is god + yearShift
@@ -20,32 +23,39 @@ struct PriceRow {
 
 // In the order of the draws.
 const std::array<PriceRow, 19> kRows = {{
-    {"txtcenarabochego", 1000, 1000, -1500, true, [](GameState& s) -> std::int32_t& { return s.workerPrice; }},
-    {"txtcenavrach", 1000, 15000, -1500, true, [](GameState& s) -> std::int32_t& { return s.doctorPrice; }},
-    {"txtcenaadvokat", 3000, 30000, 0, true, [](GameState& s) -> std::int32_t& { return s.lawyerPrice; }},
-    {"txtcenaohrana", 10000, 50000, 1500, true, [](GameState& s) -> std::int32_t& { return s.guardsPrice; }},
-    {"txtcenabara", 1000, 10000, 0, false, [](GameState& s) -> std::int32_t& { return s.businesses[Bar].price; }},
-    {"txtcenazabegalovki", 2000, 20000, 0, false,
+    {kWorkerPriceBox, 1000, 1000, -1500, true, [](GameState& s) -> std::int32_t& { return s.workerPrice; }},
+    {kStaffPriceBoxes[Doctor], 1000, 15000, -1500, true, [](GameState& s) -> std::int32_t& { return s.doctorPrice; }},
+    {kStaffPriceBoxes[Lawyer], 3000, 30000, 0, true, [](GameState& s) -> std::int32_t& { return s.lawyerPrice; }},
+    {kStaffPriceBoxes[Guards], 10000, 50000, 1500, true, [](GameState& s) -> std::int32_t& { return s.guardsPrice; }},
+    {kBusinessPriceBoxes[Bar], 1000, 10000, 0, false,
+     [](GameState& s) -> std::int32_t& { return s.businesses[Bar].price; }},
+    {kBusinessPriceBoxes[Diner], 2000, 20000, 0, false,
      [](GameState& s) -> std::int32_t& { return s.businesses[Diner].price; }},
-    {"txtcenadoma", 5000, 40000, 0, false, [](GameState& s) -> std::int32_t& { return s.businesses[House].price; }},
-    {"txtcenahotel3", 20000, 100000, 0, false,
+    {kBusinessPriceBoxes[House], 5000, 40000, 0, false,
+     [](GameState& s) -> std::int32_t& { return s.businesses[House].price; }},
+    {kBusinessPriceBoxes[Hotel3], 20000, 100000, 0, false,
      [](GameState& s) -> std::int32_t& { return s.businesses[Hotel3].price; }},
-    {"txtcenahotel4", 40000, 330000, 0, false,
+    {kBusinessPriceBoxes[Hotel4], 40000, 330000, 0, false,
      [](GameState& s) -> std::int32_t& { return s.businesses[Hotel4].price; }},
-    {"txtcenahotel5", 100000, 485000, 0, false,
+    {kBusinessPriceBoxes[Hotel5], 100000, 485000, 0, false,
      [](GameState& s) -> std::int32_t& { return s.businesses[Hotel5].price; }},
-    {"txtcenaairporta", 200000, 700000, 0, false,
+    {kBusinessPriceBoxes[Airport], 200000, 700000, 0, false,
      [](GameState& s) -> std::int32_t& { return s.businesses[Airport].price; }},
-    {"txtcenafabriki", 300000, 1000000, 0, false,
+    {kBusinessPriceBoxes[Factory], 300000, 1000000, 0, false,
      [](GameState& s) -> std::int32_t& { return s.businesses[Factory].price; }},
-    {"txtcenazavoda", 1000000, 2000000, 0, false,
+    {kBusinessPriceBoxes[Plant], 1000000, 2000000, 0, false,
      [](GameState& s) -> std::int32_t& { return s.businesses[Plant].price; }},
-    {"txtcenamotocikl", 500, 500, 0, false, [](GameState& s) -> std::int32_t& { return s.property[Motorcycle].price; }},
-    {"txtcenacar", 2000, 2000, 0, false, [](GameState& s) -> std::int32_t& { return s.property[Car].price; }},
-    {"txtcenahome", 3000, 5000, 0, false, [](GameState& s) -> std::int32_t& { return s.property[Flat].price; }},
-    {"txtcenawilla", 20000, 200000, 0, false, [](GameState& s) -> std::int32_t& { return s.property[Villa].price; }},
-    {"txtcenaair", 50000, 500000, 0, false, [](GameState& s) -> std::int32_t& { return s.property[Plane].price; }},
-    {"txtcenacastle", 200000, 1000000, 0, false,
+    {kPropertyPriceBoxes[Motorcycle], 500, 500, 0, false,
+     [](GameState& s) -> std::int32_t& { return s.property[Motorcycle].price; }},
+    {kPropertyPriceBoxes[Car], 2000, 2000, 0, false,
+     [](GameState& s) -> std::int32_t& { return s.property[Car].price; }},
+    {kPropertyPriceBoxes[Flat], 3000, 5000, 0, false,
+     [](GameState& s) -> std::int32_t& { return s.property[Flat].price; }},
+    {kPropertyPriceBoxes[Villa], 20000, 200000, 0, false,
+     [](GameState& s) -> std::int32_t& { return s.property[Villa].price; }},
+    {kPropertyPriceBoxes[Plane], 50000, 500000, 0, false,
+     [](GameState& s) -> std::int32_t& { return s.property[Plane].price; }},
+    {kPropertyPriceBoxes[Palace], 200000, 1000000, 0, false,
      [](GameState& s) -> std::int32_t& { return s.property[Palace].price; }},
 }};
 
@@ -64,7 +74,13 @@ void drawPrices(Game& game) {
 
 void showPrices(Game& game) {
     GameState& s = game.state();
-    for (const PriceRow& row : kRows) game.main()[row.box].text = decimal(row.price(s));
+    WindowModel& w = game.main();
+    static const std::vector<ControlRef> boxes = [&w] {
+        std::vector<ControlRef> found;
+        for (const PriceRow& row : kRows) found.push_back(w.form().ref(row.box));
+        return found;
+    }();
+    for (std::size_t i = 0; i < kRows.size(); ++i) w[boxes[i]].text = decimal(kRows[i].price(s));
 }
 
 }  // namespace delovar

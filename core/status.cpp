@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 
@@ -10,22 +11,44 @@ void recomputeStatus(GameState& s) {
     s.netWorth = fit32(std::int64_t{s.cash} + s.realEstate + s.deposit, "состояние");
 }
 
+namespace {
+
+struct StatusBoxes {
+    explicit StatusBoxes(const FormSpec& f)
+        : name(f.ref(kNameBox)),
+          age(f.ref(kAgeBox)),
+          cash(f.ref(kCashBox)),
+          realEstate(f.ref(kRealEstateBox)),
+          deposit(f.ref(kDepositBox)),
+          interest(f.ref(kInterestBox)),
+          loan(f.ref(kLoanBox)),
+          workers(f.ref(kWorkersBox)),
+          netWorth(f.ref(kNetWorthBox)),
+          season(f.ref(kSeasonBox)),
+          expenses(f.ref(kExpensesBox)),
+          income(f.ref(kIncomeBox)) {}
+    ControlRef name, age, cash, realEstate, deposit, interest, loan, workers, netWorth, season, expenses, income;
+};
+
+}  // namespace
+
 void refreshStatus(Game& game) {
     GameState& s = game.state();
     recomputeStatus(s);
     WindowModel& w = game.main();
-    w["txtname"].text = s.name;
-    w["txtbirzday"].text = decimal(s.age);
-    w["txtnalichnie"].text = decimal(s.cash);
-    w["txtnedvizimost"].text = decimal(s.realEstate);
-    w["txtbank"].text = decimal(s.deposit);
-    w["txtprocenti"].text = decimal(s.interest);
-    w["txtkredit"].text = decimal(s.loan);
-    w["txtrabocii"].text = decimal(s.workers);
-    w["txtall"].text = decimal(s.netWorth);
-    w["txtvremia"].text = s.seasonName + "    " + decimal(s.year);
-    w["txtrashod"].text = decimal(s.expenses);
-    w["txtdohod"].text = decimal(s.income);
+    static const StatusBoxes boxes(w.form());
+    w[boxes.name].text = s.name;
+    w[boxes.age].text = decimal(s.age);
+    w[boxes.cash].text = decimal(s.cash);
+    w[boxes.realEstate].text = decimal(s.realEstate);
+    w[boxes.deposit].text = decimal(s.deposit);
+    w[boxes.interest].text = decimal(s.interest);
+    w[boxes.loan].text = decimal(s.loan);
+    w[boxes.workers].text = decimal(s.workers);
+    w[boxes.netWorth].text = decimal(s.netWorth);
+    w[boxes.season].text = s.seasonName + "    " + decimal(s.year);
+    w[boxes.expenses].text = decimal(s.expenses);
+    w[boxes.income].text = decimal(s.income);
 }
 
 }  // namespace delovar

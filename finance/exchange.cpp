@@ -1,9 +1,12 @@
 #include "finance/exchange.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 
@@ -15,17 +18,32 @@ void recomputeCompany(Company& c) {
     c.buyPrice = fit32(roundHalfEven(static_cast<double>(std::int64_t{c.value} * 25) / 100.0 / 100.0), "цена акции");
 }
 
+namespace {
+
+// The grid's boxes, a row of five per company, found once.
+using GridRow = std::array<ControlRef, kGridColumns.size()>;
+std::vector<GridRow> gridBoxes(const FormSpec& form) {
+    std::vector<GridRow> rows;
+    for (std::size_t company = 0; company < kCompanyKeys.size(); ++company) {
+        GridRow& row = rows.emplace_back(GridRow{});
+        for (std::size_t column = 0; column < kGridColumns.size(); ++column)
+            row[column] = form.ref(gridBox(kGridColumns[column], company));
+    }
+    return rows;
+}
+
+}  // namespace
+
 void refreshExchange(Game& game) {
     WindowModel& w = game.main();
-    for (std::size_t i = 0; i < kCompanyBoxStems.size(); ++i) {
+    static const std::vector<GridRow> grid = gridBoxes(w.form());
+    for (std::size_t i = 0; i < grid.size(); ++i) {
         Company& c = game.state().companies[i];
         recomputeCompany(c);
-        const std::string stem(kCompanyBoxStems[i]);
-        w["txtdahod" + stem].text = decimal(c.income);
-        w["txtstoimost" + stem].text = decimal(c.value);
-        w["txtstoimostakcii" + stem].text = decimal(c.buyPrice);
-        w["txtprodazaakcii" + stem].text = decimal(c.sellPrice);
-        w["txtpr" + stem].text = decimal(c.percent);
+        // In the order of kGridColumns.
+        const std::array<std::int32_t, kGridColumns.size()> shown = {c.income, c.value, c.buyPrice, c.sellPrice,
+                                                                     c.percent};
+        for (std::size_t column = 0; column < shown.size(); ++column) w[grid[i][column]].text = decimal(shown[column]);
     }
 }
 

@@ -8,7 +8,7 @@ class Game;
 
 // One news draw. Sets `newsDraw`; every news cell that holds
 // the draw sets its company's `trouble` and writes its line into `t(newsLine)`
-// of the open season results window "et", advancing `newsLine`.
+// of the open season results window, advancing `newsLine`.
 void drawNews(Game& game);
 
 // One draw per company, in company order; each value gains its

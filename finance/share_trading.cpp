@@ -63,9 +63,8 @@ void sellShare(Game& game, CompanyId id) {
 void installShareTradingRules(Rules& rules) {
     for (std::size_t i = 0; i < kCompanyKeys.size(); ++i) {
         const auto id = static_cast<CompanyId>(i);
-        const std::string button = "cmd" + std::string(kCompanyKeys[i]);
-        rules.onClick(kMainWindow, button + "p", [id](Game& g) { buyShare(g, id); });
-        rules.onClick(kMainWindow, button + "m", [id](Game& g) { sellShare(g, id); });
+        rules.onClick(kMainWindow, buyShareButton(kCompanyKeys[i]), [id](Game& g) { buyShare(g, id); });
+        rules.onClick(kMainWindow, sellShareButton(kCompanyKeys[i]), [id](Game& g) { sellShare(g, id); });
     }
 }
 

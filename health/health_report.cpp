@@ -11,8 +11,6 @@
 namespace delovar::health {
 namespace {
 
-constexpr std::string_view kWindow = "zdorov";
-
 // From the best level, 5, down to the worst, -5.
 constexpr std::array<std::string_view, 11> kVerdicts = {
     "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ хорошее (5) , заявляет, ",
@@ -30,7 +28,7 @@ constexpr std::array<std::string_view, 11> kVerdicts = {
 
 void fillReport(Game& game) {
     const GameState& s = game.state();
-    WindowModel& w = game.window(kWindow);
+    WindowModel& w = game.window(kHealthWindow);
     w["txt1"].text.clear();
     w["txt2"].text.clear();
     const std::string_view first = verdict(s.health);
@@ -47,9 +45,9 @@ std::string_view verdict(std::int16_t health) {
 }
 
 void installReport(Rules& rules) {
-    rules.onClick(kMainWindow, "cmdzdorovie", [](Game& g) { g.openWindow(kWindow, Modality::Modal); });
-    rules.onLoad(kWindow, fillReport);
-    rules.onClick(kWindow, "cmdok", [](Game& g) { g.closeWindow(kWindow); });
+    rules.onClick(kMainWindow, kHealthButton, [](Game& g) { g.openWindow(kHealthWindow, Modality::Modal); });
+    rules.onLoad(kHealthWindow, fillReport);
+    rules.onClick(kHealthWindow, "cmdok", [](Game& g) { g.closeWindow(kHealthWindow); });
 }
 
 }  // namespace delovar::health

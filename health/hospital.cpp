@@ -30,6 +30,6 @@ void hospitalise(Game& game) {
 
 }  // namespace
 
-void installHospital(Rules& rules) { rules.onClick(kMainWindow, "cmdhospital", hospitalise); }
+void installHospital(Rules& rules) { rules.onClick(kMainWindow, kHospitalButton, hospitalise); }
 
 }  // namespace delovar::health

@@ -24,17 +24,6 @@ constexpr std::string_view kNotLoaded = "Не загружено";
 // A saved game has 165 short lines; anything far larger is not one.
 constexpr std::size_t kLargestFile = 1 << 20;
 
-// What a hired staff member shows besides the ticked box.
-struct StaffControls {
-    const char* box;
-    std::array<const char*, 2> buttons;  // empty names are unused
-};
-constexpr std::array<StaffControls, 3> kStaffControls = {{
-    {"chkvrach", {"cmdzdorovie", "cmdhospital"}},
-    {"chkadvokat", {"cmdup", ""}},
-    {"chkohrana", {"", ""}},
-}};
-
 std::string filePath(std::string answer) { return answer + std::string(kSavedGameExtension); }
 
 std::string quoted(const std::string& path) { return "«" + path + "»"; }
@@ -78,14 +67,13 @@ void showLoadedGame(Game& game, GameState loaded) {
     // Every box and staff button is cleared first, so nothing the running
     // game owned outlives the load; then the marks of the file decide.
     for (std::size_t i = 0; i < s.businesses.size(); ++i)
-        w["chk" + std::string(kBusinessKeys[i])].value = s.businesses[i].owned ? 1 : 0;
+        w[ownedBox(kBusinessKeys[i])].value = s.businesses[i].owned ? 1 : 0;
     for (std::size_t i = 0; i < s.property.size(); ++i)
-        w["chk" + std::string(kPropertyKeys[i])].value = s.property[i].owned ? 1 : 0;
+        w[ownedBox(kPropertyKeys[i])].value = s.property[i].owned ? 1 : 0;
     for (std::size_t i = 0; i < s.staff.size(); ++i) {
-        const StaffControls& controls = kStaffControls[i];
-        w[controls.box].value = s.staff[i].hired ? 1 : 0;
-        for (const char* button : controls.buttons)
-            if (*button) w[button].visible = s.staff[i].hired;
+        w[ownedBox(kStaffKeys[i])].value = s.staff[i].hired ? 1 : 0;
+        for (std::string_view button : kStaffButtons[i])
+            if (!button.empty()) w[button].visible = s.staff[i].hired;
     }
 
     refreshStatus(game);

@@ -76,14 +76,14 @@ void endSeason(Game& game) {
     }
     checkWin(game);
 
-    game.openWindow("et", Modality::Modal, afterTheNews);
+    game.openWindow(kResultsWindow, Modality::Modal, afterTheNews);
     s.newsLine = 0;
     for (int i = 0; i < kNewsDraws; ++i) drawNews(game);
 }
 
 void installSeasonRules(Rules& rules) {
     rules.onClick(kMainWindow, "cmdendturn", endSeason);
-    rules.onClick("et", "cmdok", [](Game& g) { g.closeWindow("et"); });
+    rules.onClick(kResultsWindow, "cmdok", [](Game& g) { g.closeWindow(kResultsWindow); });
 }
 
 }  // namespace delovar

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/forms/forms.h"
+#include "ui/forms/names.h"
 
 namespace delovar::forms {
 namespace {
@@ -168,7 +169,8 @@ const FormSpec& casino() {
         ControlSpec bottom = control("Text1", ControlKind::TextBox, "", {0, 6070, 10335, 285});
         bottom.faceColour = true;
         c.push_back(bottom);
-        return FormSpec("kazino", "Казино", 10365, 6360, FrameStyle::FixedDialog, false, std::move(c));
+        return FormSpec(std::string(kCasinoWindow), "Казино", 10365, 6360, FrameStyle::FixedDialog, false,
+                        std::move(c));
     }();
     return form;
 }

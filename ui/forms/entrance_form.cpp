@@ -1,6 +1,7 @@
 // The casino's entrance window, where the fee is asked.
 
 #include "ui/forms/forms.h"
+#include "ui/forms/names.h"
 
 namespace delovar::forms {
 
@@ -10,7 +11,7 @@ const FormSpec& casinoEntrance() {
         picture.picture = "entrance";
         ControlSpec fee = control("Label1", ControlKind::Label, "Заплатите за вход 500$", {120, 1320, 3015, 255});
         fee.fontPoints = 12;
-        return FormSpec("payvhod", "Вход в казино", 3150, 2475, FrameStyle::FixedDialog, true,
+        return FormSpec(std::string(kEntranceWindow), "Вход в казино", 3150, 2475, FrameStyle::FixedDialog, true,
                         {picture, fee, control("cmdpay", ControlKind::Button, "Заплатить", {0, 1680, 975, 735}),
                          control("cmdohrana", ControlKind::Button, "Натравить охрану", {1080, 1680, 975, 735}),
                          control("cmdexit", ControlKind::Button, "Уйти", {2160, 1680, 975, 735})});

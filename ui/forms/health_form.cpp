@@ -1,6 +1,7 @@
 // The doctor's report window.
 
 #include "ui/forms/forms.h"
+#include "ui/forms/names.h"
 
 namespace delovar::forms {
 
@@ -12,7 +13,7 @@ const FormSpec& healthReport() {
         ControlSpec first = control("txt1", ControlKind::TextBox, "", {720, 0, 7695, 285});
         ControlSpec second = control("txt2", ControlKind::TextBox, "", {720, 240, 7695, 285});
         first.faceColour = second.faceColour = true;
-        return FormSpec("zdorov", "Здоровье", 8400, 1200, FrameStyle::FixedDialog, true,
+        return FormSpec(std::string(kHealthWindow), "Здоровье", 8400, 1200, FrameStyle::FixedDialog, true,
                         {doctor, first, second, control("cmdok", ControlKind::Button, "OK", {0, 600, 8415, 615})});
     }();
     return form;

@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "ui/forms/forms.h"
+#include "ui/forms/names.h"
 
 namespace delovar::forms {
 namespace {
@@ -64,36 +65,35 @@ void statusPanel(Controls& c) {
         int top;
         const char* label;
         const char* caption;
-        const char* box;
+        std::string_view box;
         int left;
         int width;
         const char* hint;
     };
     const std::array<Row, 12> rows = {{
-        {240, "lblmame", "Ваше имя", "txtname", 960, 1935, "Ваше имя"},
-        {480, "lblbirzday", "Возраст", "txtbirzday", 1080, 1815, "Ваш возраст"},
-        {960, "lblnalichnie", "Наличные", "txtnalichnie", 1080, 1815, "Ваша наличность ('живые деньги')"},
-        {1200, "lblnedvizimost", "Недвижимость", "txtnedvizimost", 1440, 1455, "Стоимость всей вашей недвижимости"},
-        {1560, "lblbank", "В банке", "txtbank", 1080, 1815, "Столько денег лежит в банке"},
-        {1800, "lblpocenti", "Проценты 5%г", "txtprocenti", 1320, 1575,
+        {240, "lblmame", "Ваше имя", kNameBox, 960, 1935, "Ваше имя"},
+        {480, "lblbirzday", "Возраст", kAgeBox, 1080, 1815, "Ваш возраст"},
+        {960, "lblnalichnie", "Наличные", kCashBox, 1080, 1815, "Ваша наличность ('живые деньги')"},
+        {1200, "lblnedvizimost", "Недвижимость", kRealEstateBox, 1440, 1455, "Стоимость всей вашей недвижимости"},
+        {1560, "lblbank", "В банке", kDepositBox, 1080, 1815, "Столько денег лежит в банке"},
+        {1800, "lblpocenti", "Проценты 5%г", kInterestBox, 1320, 1575,
          "5 процентов от всей суммы в банке вы получаете в год"},
-        {2040, "lblkredit", "Кредит 5%с", "txtkredit", 1320, 1575, "5 процентов от всей ссуды вы выплачиваете в сезон"},
-        {2520, "lbldahod", "Доход в сезон", "txtdohod", 1560, 1335, "Доход в сезон"},
-        {2760, "lblrashod", "Расход в сезон", "txtrashod", 1560, 1335, "Расход в сезон"},
-        {3240, "lblrabocii", "Рабочих", "txtrabocii", 1080, 1815, "Количество рабочих"},
-        {3480, "lblall", "Состояние", "txtall", 1080, 1815, "Ваш баланс"},
-        {3720, "lblvremia", "Сезон", "txtvremia", 1080, 1815, "Текущее время года и сезон "},
+        {2040, "lblkredit", "Кредит 5%с", kLoanBox, 1320, 1575, "5 процентов от всей ссуды вы выплачиваете в сезон"},
+        {2520, "lbldahod", "Доход в сезон", kIncomeBox, 1560, 1335, "Доход в сезон"},
+        {2760, "lblrashod", "Расход в сезон", kExpensesBox, 1560, 1335, "Расход в сезон"},
+        {3240, "lblrabocii", "Рабочих", kWorkersBox, 1080, 1815, "Количество рабочих"},
+        {3480, "lblall", "Состояние", kNetWorthBox, 1080, 1815, "Ваш баланс"},
+        {3720, "lblvremia", "Сезон", kSeasonBox, 1080, 1815, "Текущее время года и сезон "},
     }};
     for (const Row& r : rows) {
         label(c, r.label, r.caption, {120, r.top, r.left - 120, 240}, "frminfo");
-        textBox(c, r.box, {r.left, r.top, r.width, 240}, "frminfo", r.hint);
+        textBox(c, std::string(r.box), {r.left, r.top, r.width, 240}, "frminfo", r.hint);
     }
 }
 
+// A row of the buy/sell panel; its names come from the row's key.
 struct AssetRow {
-    const char* key;
     const char* caption;
-    const char* priceWord;
     const char* buyHint;
     const char* sellHint;
 };
@@ -101,60 +101,68 @@ struct AssetRow {
 void buySellPanel(Controls& c) {
     frame(c, "frmkp", "Купля/Продажа", {3120, 0, 7215, 3615});
     const std::array<AssetRow, 9> businesses = {{
-        {"bar", "Бар", "bara", "Купить бар", "Продать бар (если есть)"},
-        {"zabegalovka", "Забегаловка", "zabegalovki", "Купить забегаловку", "Продать забегаловку (если есть)"},
-        {"dom", "Дом", "doma", "Купить дом", "Продать дом (если есть)"},
-        {"hotel3", "Отель***", "hotel3", "Купить трехзвёздочный отель", "Продать трёхзвёздочный отель (если есть)"},
-        {"hotel4", "Отель****", "hotel4", "Купить четырёхзвёздочный отель",
-         "Продать четырёхзвёздочный отель (если есть)"},
-        {"hotel5", "Отель*****", "hotel5", "Купить пятизвёздочный отель", "Продать пятизвёздочный отель (если есть)"},
-        {"airport", "Аэропорт", "airporta", "Купить аэропорт", "Продать аэропорт (если есть)"},
-        {"fabrika", "Фабрика", "fabriki", "Купить фабрику", "Продать фабрику (если есть)"},
-        {"zavod", "Завод", "zavoda", "Купить завод", "Продать завод (если есть)"},
+        {"Бар", "Купить бар", "Продать бар (если есть)"},
+        {"Забегаловка", "Купить забегаловку", "Продать забегаловку (если есть)"},
+        {"Дом", "Купить дом", "Продать дом (если есть)"},
+        {"Отель***", "Купить трехзвёздочный отель", "Продать трёхзвёздочный отель (если есть)"},
+        {"Отель****", "Купить четырёхзвёздочный отель", "Продать четырёхзвёздочный отель (если есть)"},
+        {"Отель*****", "Купить пятизвёздочный отель", "Продать пятизвёздочный отель (если есть)"},
+        {"Аэропорт", "Купить аэропорт", "Продать аэропорт (если есть)"},
+        {"Фабрика", "Купить фабрику", "Продать фабрику (если есть)"},
+        {"Завод", "Купить завод", "Продать завод (если есть)"},
     }};
     const std::array<AssetRow, 6> property = {{
-        {"motocikl", "Мотоцикл", "motocikl", "Купить мотоцикл", "Продать мотоцикл (если есть)"},
-        {"car", "Машина", "car", "Купить машину", "Продать машину (если есть)"},
-        {"home", "Квартира", "home", "Купить квартиру", "Продать квартиру (если есть)"},
-        {"willa", "Вилла", "willa", "Купить виллу", "Продать виллу (если есть)"},
-        {"air", "Самолёт", "air", "Купить самолёт", "Продать самолёт (если есть)"},
-        {"castle", "Дворец", "castle", "Купить дворец", "Продать дворец (если есть)"},
+        {"Мотоцикл", "Купить мотоцикл", "Продать мотоцикл (если есть)"},
+        {"Машина", "Купить машину", "Продать машину (если есть)"},
+        {"Квартира", "Купить квартиру", "Продать квартиру (если есть)"},
+        {"Вилла", "Купить виллу", "Продать виллу (если есть)"},
+        {"Самолёт", "Купить самолёт", "Продать самолёт (если есть)"},
+        {"Дворец", "Купить дворец", "Продать дворец (если есть)"},
     }};
     const std::array<AssetRow, 4> staff = {{
-        {"raboci", "Рабочий", "rabochego", "Нанять рабочего", ""},
-        {"vrach", "Врач", "vrach", "Нанять врача", "Уволить врача (если есть)"},
-        {"advokat", "Адвокат", "advokat", "Нанять адвоката", "Уволить адвоката (если есть)"},
-        {"ohrana", "Охрана", "ohrana", "Нанять охрану", "Уволить охрану (если есть)"},
+        {"Рабочий", "Нанять рабочего", ""},
+        {"Врач", "Нанять врача", "Уволить врача (если есть)"},
+        {"Адвокат", "Нанять адвоката", "Уволить адвоката (если есть)"},
+        {"Охрана", "Нанять охрану", "Уволить охрану (если есть)"},
     }};
 
-    auto column = [&c](const auto& rows, int boxLeft, int priceLeft, int priceWidth) {
+    // The workers' row heads the staff column; it has a button to dismiss
+    // instead of a box.
+    const std::array<std::string_view, 4> staffKeys = {"raboci", kStaffKeys[Doctor], kStaffKeys[Lawyer],
+                                                       kStaffKeys[Guards]};
+    const std::array<std::string_view, 4> staffPrices = {kWorkerPriceBox, kStaffPriceBoxes[Doctor],
+                                                         kStaffPriceBoxes[Lawyer], kStaffPriceBoxes[Guards]};
+
+    auto column = [&c](const auto& rows, const auto& keys, const auto& prices, int boxLeft, int priceLeft,
+                       int priceWidth) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const AssetRow& r = rows[i];
             const int top = 360 + 360 * static_cast<int>(i);
-            const std::string key = r.key;
-            if (key == "raboci")
-                button(c, "cmdrabocisell", "-", {boxLeft, top, 255, 255}, "frmkp", "Уволить рабочего (если есть)");
+            const std::string_view key = keys[i];
+            if (buyButton(key) == kHireWorker)
+                button(c, std::string(kDismissWorker), "-", {boxLeft, top, 255, 255}, "frmkp",
+                       "Уволить рабочего (если есть)");
             else
-                checkBox(c, "chk" + key, {boxLeft, top, 255, 255}, "frmkp", r.sellHint);
+                checkBox(c, ownedBox(key), {boxLeft, top, 255, 255}, "frmkp", r.sellHint);
             const Rect place{boxLeft + 240, top, 1215, 255};
             // The palace's button lies over the frame, belonging to the window.
-            if (key == "castle")
-                button(c, "cmdcastle", r.caption, {3120 + place.left, place.top, place.width, place.height}, {},
+            if (key == kPropertyKeys[Palace])
+                button(c, buyButton(key), r.caption, {3120 + place.left, place.top, place.width, place.height}, {},
                        r.buyHint);
             else
-                button(c, "cmd" + key, r.caption, place, "frmkp", r.buyHint);
-            textBox(c, std::string("txtcena") + r.priceWord, {priceLeft, top, priceWidth, 285}, "frmkp");
+                button(c, buyButton(key), r.caption, place, "frmkp", r.buyHint);
+            textBox(c, std::string(prices[i]), {priceLeft, top, priceWidth, 285}, "frmkp");
         }
     };
-    column(businesses, 120, 1680, 735);
-    column(property, 2520, 4080, 735);
-    column(staff, 4920, 6480, 615);
+    column(businesses, kBusinessKeys, kBusinessPriceBoxes, 120, 1680, 735);
+    column(property, kPropertyKeys, kPropertyPriceBoxes, 2520, 4080, 735);
+    column(staff, staffKeys, staffPrices, 4920, 6480, 615);
 
-    button(c, "cmdup", "Подняться по служебной лестнице", {4080, 2520, 3015, 315}, "frmkp",
+    button(c, std::string(kPromotionButton), "Подняться по служебной лестнице", {4080, 2520, 3015, 315}, "frmkp",
            "Подняться по служебной лестнице", true);
-    button(c, "cmdhospital", "Экстренная госпитализация 100000$", {4080, 2880, 3015, 315}, "frmkp",
+    button(c, std::string(kHospitalButton), "Экстренная госпитализация 100000$", {4080, 2880, 3015, 315}, "frmkp",
            "Экстренная госпитализация", true);
-    button(c, "cmdzdorovie", "Консультация у врача", {4080, 3240, 3015, 315}, "frmkp",
+    button(c, std::string(kHealthButton), "Консультация у врача", {4080, 3240, 3015, 315}, "frmkp",
            "Просмотреть текущий уровень здоровья", true);
 }
 
@@ -203,16 +211,18 @@ void exchange(Controls& c) {
         const Row& r = rows[i];
         const int top = 480 + 360 * static_cast<int>(i);
         const std::string key(kCompanyKeys[i]);
-        const std::string stem(kCompanyBoxStems[i]);
-        button(c, "cmd" + key + "m", "-", {120, top, 255, 255}, "frmbirza",
+        button(c, sellShareButton(key), "-", {120, top, 255, 255}, "frmbirza",
                std::string("Продать 1 процент акций компании ") + r.hintWord);
-        button(c, "cmd" + key + "p", r.caption, {360, top, 1335, 255}, "frmbirza",
+        button(c, buyShareButton(key), r.caption, {360, top, 1335, 255}, "frmbirza",
                std::string("Купить 1 процент акций компании ") + r.hintWord);
-        textBox(c, "txtdahod" + stem, {1920, top, 855, 195}, "frmbirza");
-        textBox(c, "txtstoimost" + stem, {3120, top, 1575, 195}, "frmbirza");
-        textBox(c, "txtstoimostakcii" + stem, {5040, top, 855, 195}, "frmbirza");
-        textBox(c, "txtprodazaakcii" + stem, {6240, top, 855, 195}, "frmbirza");
-        textBox(c, "txtpr" + stem, {7200, top, 615, 195}, "frmbirza");
+        // In the order of kGridColumns.
+        const std::array<Rect, kGridColumns.size()> places = {{{1920, top, 855, 195},
+                                                               {3120, top, 1575, 195},
+                                                               {5040, top, 855, 195},
+                                                               {6240, top, 855, 195},
+                                                               {7200, top, 615, 195}}};
+        for (std::size_t column = 0; column < places.size(); ++column)
+            textBox(c, gridBox(kGridColumns[column], i), places[column], "frmbirza");
     }
 }
 
@@ -224,14 +234,15 @@ Controls mainControls() {
     bankPanel(c);
     exchange(c);
     commandButtons(c);
-    textBox(c, "txthelp", {0, 7800, 11055, 285});
+    textBox(c, std::string(kHintLine), {0, 7800, 11055, 285});
     return c;
 }
 
 }  // namespace
 
 const FormSpec& mainWindow() {
-    static const FormSpec form("Delovar", "Деловар 2.5", 11085, 8115, FrameStyle::FixedSingle, true, mainControls());
+    static const FormSpec form(std::string(kMainWindow), "Деловар 2.5", 11085, 8115, FrameStyle::FixedSingle, true,
+                               mainControls());
     return form;
 }
 

@@ -55,6 +55,15 @@ inline std::string ownedBox(std::string_view key) { return "chk" + std::string(k
 inline constexpr std::string_view kHireWorker = "cmdraboci";
 inline constexpr std::string_view kDismissWorker = "cmdrabocisell";
 
+// The buttons a staff member's work needs, shown only while hired, in the
+// order of kStaffKeys; an empty name stands for no button.
+inline constexpr std::string_view kHealthButton = "cmdzdorovie";
+inline constexpr std::string_view kHospitalButton = "cmdhospital";
+inline constexpr std::string_view kPromotionButton = "cmdup";
+using StaffButtons = std::array<std::string_view, 2>;
+inline constexpr std::array<StaffButtons, 3> kStaffButtons = {StaffButtons{kHealthButton, kHospitalButton},
+                                                              StaffButtons{kPromotionButton, {}}, StaffButtons{}};
+
 // The exchange: a company's buttons by its key, its row of boxes by its index.
 inline std::string buyShareButton(std::string_view key) { return "cmd" + std::string(key) + "p"; }
 inline std::string sellShareButton(std::string_view key) { return "cmd" + std::string(key) + "m"; }
@@ -67,8 +76,8 @@ inline std::string gridBox(GridColumn column, std::size_t company) {
     return std::string(kPrefixes[static_cast<std::size_t>(column)]) + std::string(kCompanyBoxStems[company]);
 }
 
-// The season results window's news lines, t(0) to t(9).
-inline constexpr int kResultsLines = 10;
+// The season results window's news lines, t(0) to t(6).
+inline constexpr int kResultsLines = 7;
 inline std::string resultsLine(int line) { return "t(" + std::to_string(line) + ")"; }
 
 }  // namespace delovar

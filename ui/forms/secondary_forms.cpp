@@ -4,6 +4,7 @@
 
 #include "core/contact.h"
 #include "ui/forms/forms.h"
+#include "ui/forms/names.h"
 
 namespace delovar::forms {
 namespace {
@@ -35,7 +36,7 @@ const FormSpec& help() {
     static const FormSpec form = [] {
         ControlSpec text = control("Text1", ControlKind::TextBox, std::string(rulesText()), {0, 0, 7215, 6135});
         text.multiLine = true;
-        return FormSpec("help2", "HELP2", 7215, 6975, FrameStyle::FixedDialog, true,
+        return FormSpec(std::string(kHelpWindow), "HELP2", 7215, 6975, FrameStyle::FixedDialog, true,
                         {text, control("cmdexit", ControlKind::Button, "Выход", {0, 6240, 7215, 735})});
     }();
     return form;
@@ -45,7 +46,8 @@ const FormSpec& about() {
     static const FormSpec form = [] {
         auto controls = aboutLabels();
         controls.push_back(control("cmdexit", ControlKind::Button, "Выход", {0, 3360, 6615, 615}));
-        return FormSpec("about", "О программе", 6615, 3975, FrameStyle::FixedSingle, true, std::move(controls));
+        return FormSpec(std::string(kAboutWindow), "О программе", 6615, 3975, FrameStyle::FixedSingle, true,
+                        std::move(controls));
     }();
     return form;
 }
@@ -55,7 +57,8 @@ const FormSpec& gameOver() {
         auto controls = aboutLabels();
         controls.push_back(control("cmdnew", ControlKind::Button, "Начать сначала", {0, 3360, 3255, 615}));
         controls.push_back(control("cmdexit", ControlKind::Button, "Выход из игры", {3360, 3360, 3255, 615}));
-        return FormSpec("gameover", "О программе", 6615, 3975, FrameStyle::FixedSingle, false, std::move(controls));
+        return FormSpec(std::string(kGameOverWindow), "О программе", 6615, 3975, FrameStyle::FixedSingle, false,
+                        std::move(controls));
     }();
     return form;
 }
@@ -63,11 +66,11 @@ const FormSpec& gameOver() {
 const FormSpec& seasonResults() {
     static const FormSpec form = [] {
         std::vector<ControlSpec> controls;
-        for (int i = 0; i < 7; ++i)
-            controls.push_back(
-                control("t(" + std::to_string(i) + ")", ControlKind::TextBox, "", {0, 240 * i, 6375, 195}));
+        for (int i = 0; i < kResultsLines; ++i)
+            controls.push_back(control(resultsLine(i), ControlKind::TextBox, "", {0, 240 * i, 6375, 195}));
         controls.push_back(control("cmdok", ControlKind::Button, "OK", {0, 1680, 6375, 615}));
-        return FormSpec("et", "Итоги сезона:", 6420, 2385, FrameStyle::FixedDialog, true, std::move(controls));
+        return FormSpec(std::string(kResultsWindow), "Итоги сезона:", 6420, 2385, FrameStyle::FixedDialog, true,
+                        std::move(controls));
     }();
     return form;
 }
