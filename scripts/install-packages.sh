@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-extra              # its condensed face, which the windows use
   desktop-file-utils appstream    # validating the desktop entry and the metainfo
   dpkg-dev file                   # cpack's Debian package: dpkg-shlibdeps finds its dependencies
+  lintian                         # checking the Debian package as Debian checks its own
 )
 
 missing=()
