@@ -51,7 +51,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     // --- The front end's side ---
-    void startProgram();  // opens the first main window
+    void startProgram();                                             // opens the first main window
     Reach click(std::string_view window, std::string_view control);  // a check box flips first
     Reach hover(std::string_view window, std::string_view control);  // the hint line
     // The player closed a window with its title bar's close box: the window is

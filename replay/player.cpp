@@ -38,11 +38,16 @@ std::uint32_t parseSeed(const std::string& word) {
 
 void checkReach(Reach r, std::string_view window, std::string_view name, bool hovering) {
     switch (r) {
-        case Reach::Taken: return;
-        case Reach::UnknownWindow: throw ScriptError("unknown window " + std::string(window));
-        case Reach::UnknownControl: throw ScriptError("unknown control " + std::string(name));
-        case Reach::WindowNotOpen: throw ScriptError("window " + std::string(window) + " is not open");
-        case Reach::ProgramEnded: throw ScriptError("the program has ended");
+        case Reach::Taken:
+            return;
+        case Reach::UnknownWindow:
+            throw ScriptError("unknown window " + std::string(window));
+        case Reach::UnknownControl:
+            throw ScriptError("unknown control " + std::string(name));
+        case Reach::WindowNotOpen:
+            throw ScriptError("window " + std::string(window) + " is not open");
+        case Reach::ProgramEnded:
+            throw ScriptError("the program has ended");
         case Reach::NotOnTop:
             if (!hovering) throw ScriptError("window " + std::string(window) + " is not on top");
             return;
@@ -55,7 +60,9 @@ void checkReach(Reach r, std::string_view window, std::string_view name, bool ho
 class Player {
 public:
     explicit Player(std::ostream& out)
-        : out_(out), frontEnd_([this](std::string line) { emit(std::move(line)); }), game_(frontEnd_, random_, makeRules()) {}
+        : out_(out),
+          frontEnd_([this](std::string line) { emit(std::move(line)); }),
+          game_(frontEnd_, random_, makeRules()) {}
 
     void run(const Command& c) {
         line_ = c.line;
@@ -79,8 +86,10 @@ public:
             if (!game_.started()) throw ScriptError("the program has not started");
             const std::string& name = c.args[0];
             const auto dot = name.find('.');
-            const std::string_view window = dot == std::string::npos ? kMainWindow : std::string_view(name).substr(0, dot);
-            const std::string_view control = dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
+            const std::string_view window =
+                dot == std::string::npos ? kMainWindow : std::string_view(name).substr(0, dot);
+            const std::string_view control =
+                dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
             const bool hovering = c.verb == "hover";
             checkReach(hovering ? game_.hover(window, control) : game_.click(window, control), window, name, hovering);
         } else if (c.verb == "print") {

@@ -36,9 +36,7 @@ const QString kDocuments = QStringLiteral("share/doc/delovar");
 QString prefix() { return qEnvironmentVariable("DELOVAR_INSTALL_PREFIX"); }
 
 // An installed file's place on this machine, from its place under the prefix.
-QString installed(const QString& path) {
-    return qEnvironmentVariable("DELOVAR_INSTALL_ROOT") + prefix() + '/' + path;
-}
+QString installed(const QString& path) { return qEnvironmentVariable("DELOVAR_INSTALL_ROOT") + prefix() + '/' + path; }
 
 QString iconPath(const QString& sizeFolder, const QString& suffix) {
     return installed(QStringLiteral("share/icons/hicolor/%1/apps/%2.%3").arg(sizeFolder, kAppId, suffix));
@@ -97,9 +95,12 @@ Metainfo readMetainfo() {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         const auto name = xml.name();
         const auto attributes = xml.attributes();
-        if (name == QLatin1String("id")) info.id = xml.readElementText();
-        else if (name == QLatin1String("launchable")) info.launchable = xml.readElementText();
-        else if (name == QLatin1String("binary")) info.binary = xml.readElementText();
+        if (name == QLatin1String("id"))
+            info.id = xml.readElementText();
+        else if (name == QLatin1String("launchable"))
+            info.launchable = xml.readElementText();
+        else if (name == QLatin1String("binary"))
+            info.binary = xml.readElementText();
         else if (name == QLatin1String("screenshot"))
             info.screenshots.append({attributes.value("type") == QLatin1String("default"), {}, {}});
         else if (name == QLatin1String("image") && !info.screenshots.isEmpty()) {
@@ -151,8 +152,7 @@ private slots:
     void iconAtEverySize_data() {
         QTest::addColumn<int>("size");
         // The sizes menus, docks and launchers look for.
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            QTest::addRow("%dx%d", size, size) << size;
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) QTest::addRow("%dx%d", size, size) << size;
     }
 
     void iconAtEverySize() {
@@ -176,7 +176,8 @@ private slots:
             painter.end();
             const double difference = meanDifference(rendered, delovar::qt::iconImage(size));
             // Only the antialiasing of edges may differ.
-            QVERIFY2(difference < 1.0, qPrintable(QStringLiteral("at %1: mean difference %2").arg(size).arg(difference)));
+            QVERIFY2(difference < 1.0,
+                     qPrintable(QStringLiteral("at %1: mean difference %2").arg(size).arg(difference)));
         }
     }
 
@@ -209,8 +210,9 @@ private slots:
     void manualPageIsTheGamesInSectionSix() {
         const QString page = gunzipped(installed("share/man/man6/delovar.6.gz"));
         QVERIFY2(!page.isEmpty(), "no compressed manual page installed");
-        const auto title = QRegularExpression("^\\.TH DELOVAR 6 \\S+ \"Delovar ([^\"]+)\"",
-                                              QRegularExpression::MultilineOption).match(page);
+        const auto title =
+            QRegularExpression("^\\.TH DELOVAR 6 \\S+ \"Delovar ([^\"]+)\"", QRegularExpression::MultilineOption)
+                .match(page);
         QVERIFY2(title.hasMatch(), "the manual page has no title line for delovar(6)");
         QCOMPARE(title.captured(1), kVersion);
     }
@@ -227,8 +229,9 @@ private slots:
     void changelogAndMetainfoNameThisRelease() {
         const QString changelog = gunzipped(installed(kDocuments + "/changelog.gz"));
         QVERIFY2(!changelog.isEmpty(), "no compressed changelog installed");
-        const auto heading = QRegularExpression(R"(^delovar \(([^)]+)\) \S+; urgency=\S+$)",
-                                                QRegularExpression::MultilineOption).match(changelog);
+        const auto heading =
+            QRegularExpression(R"(^delovar \(([^)]+)\) \S+; urgency=\S+$)", QRegularExpression::MultilineOption)
+                .match(changelog);
         QVERIFY2(heading.hasMatch(), "the changelog has no entry");
         QCOMPARE(heading.captured(1), kVersion);
         const auto trailer = QRegularExpression(R"(^ -- .+ <.+>  (.+)$)", QRegularExpression::MultilineOption)

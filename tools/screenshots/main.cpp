@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
         // The season results window is filled by the season's step; these
         // lines show the longest news line and its neighbours.
         if (form->name() == "et") {
-            model["t(0)"].text = "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
+            model["t(0)"].text =
+                "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
             model["t(1)"].text = "Misumi - Похоже у этой компании неприятности";
             model["t(2)"].text = "RussianOIL - Акции дешевеют";
         }
@@ -148,8 +149,9 @@ int main(int argc, char** argv) {
     // The boxes: the two questions of a new game, and the longest refusal.
     ok = save(*delovar::qt::inputBox("Имя", "Введите имя", ""), folder, QStringLiteral("box-name")) && ok;
     ok = save(*delovar::qt::inputBox("Возраст", "Сколько вам лет?", "18"), folder, QStringLiteral("box-age")) && ok;
-    ok = save(*delovar::qt::messageBox("Нельзя", "В имени есть знаки, которые игра не сможет сохранить. "
-                                                 "Используйте русские или латинские буквы, цифры и знаки препинания"),
+    ok = save(*delovar::qt::messageBox("Нельзя",
+                                       "В имени есть знаки, которые игра не сможет сохранить. "
+                                       "Используйте русские или латинские буквы, цифры и знаки препинания"),
               folder, QStringLiteral("box-message")) &&
          ok;
     return ok ? 0 : 1;

@@ -56,7 +56,8 @@ void FormWindow::build() {
             if (!described.frame.empty()) {
                 const int frame = form_.indexOf(described.frame);
                 if (frame < 0 || !widgets_[static_cast<std::size_t>(frame)])
-                    throw std::logic_error("control " + described.name + " of " + form_.name() + " is in an unknown frame");
+                    throw std::logic_error("control " + described.name + " of " + form_.name() +
+                                           " is in an unknown frame");
                 parent = widgets_[static_cast<std::size_t>(frame)];
             }
             QWidget* widget = createControl(described, parent);
@@ -65,7 +66,8 @@ void FormWindow::build() {
             watch(widget, static_cast<int>(i));
             if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) watch(area->viewport(), static_cast<int>(i));
             if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                connect(button, &QAbstractButton::clicked, this, [this, i] { player_.click(form_.controls()[i].name); });
+                connect(button, &QAbstractButton::clicked, this,
+                        [this, i] { player_.click(form_.controls()[i].name); });
         }
     }
     showModel(WindowModel(form_));

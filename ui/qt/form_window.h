@@ -46,7 +46,7 @@ private:
 
     const FormSpec& form_;
     Player player_;
-    std::vector<QWidget*> widgets_;  // in the order of form_.controls()
+    std::vector<QWidget*> widgets_;   // in the order of form_.controls()
     QHash<QObject*, int> controlOf_;  // widgets (and their inner parts) by control
 };
 
