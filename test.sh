@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds the game twice, plainly and under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test in both.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test in both;
+# the plain build's tests also make the Debian package and check it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh

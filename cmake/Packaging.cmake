@@ -3,13 +3,31 @@
 
 include(GNUInstallDirs)
 
-# The game and its place on the desktop.
-install(TARGETS delovar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/data/${DELOVAR_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/data/${DELOVAR_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The game goes where Debian puts games: /usr/games in the package.
+set(DELOVAR_GAMES_DIR games)
+install(TARGETS delovar RUNTIME DESTINATION ${DELOVAR_GAMES_DIR})
+
+# The menu entry starts the program by its full path, which only installing
+# knows (the package's /usr, or the prefix given to `cmake --install`), and
+# which need not be on a desktop session's PATH.
+set(entry ${DELOVAR_APP_ID}.desktop)
+string(CONFIGURE [[
+  set(DELOVAR_PROGRAM "${CMAKE_INSTALL_PREFIX}/@DELOVAR_GAMES_DIR@/delovar")
+  set(entry "${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_DATADIR@/applications/@entry@")
+  message(STATUS "Installing: $ENV{DESTDIR}${entry}")
+  configure_file("@CMAKE_SOURCE_DIR@/data/@entry@.in" "$ENV{DESTDIR}${entry}" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
+]] install_entry @ONLY)
+install(CODE "${install_entry}")
+install(FILES ${DELOVAR_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${DELOVAR_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+# The documents: the manual page, the copyright, the changelog and the
+# store's pictures of the windows.
+install(FILES ${DELOVAR_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/data/copyright ${DELOVAR_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${DELOVAR_SCREENSHOT_FILES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/screenshots)
 
 set(CPACK_PACKAGE_NAME delovar)
 set(CPACK_PACKAGE_VENDOR "The Delovar developers")

@@ -20,6 +20,7 @@ if [ "${1:-}" != --play ]; then
     libbenchmark-dev              # benchmarks
     desktop-file-utils appstream  # validating the desktop entry and the metainfo
     dpkg-dev file                 # cpack's Debian package: dpkg-shlibdeps finds its dependencies
+    lintian                       # checking the Debian package as Debian checks its own
   )
 fi
 

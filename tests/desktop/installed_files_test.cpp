@@ -1,13 +1,24 @@
-// The installed game as a desktop finds it: the menu entry starts a program
-// that is there and names icons that are there, every icon is the game's own
-// drawing at the size its folder says, and the metainfo points at the entry,
-// the program and a screenshot the repository ships.
+// The installed game as a desktop and Debian find it, whether installed by
+// `cmake --install` or unpacked from the Debian package: the menu entry
+// starts the program by its full path and names icons that are there, every
+// icon is the game's own drawing at the size its folder says, the metainfo
+// points at the entry, the program and the installed screenshots, and the
+// manual page, the copyright and the changelog are where Debian wants them,
+// all naming this release.
+//
+// DELOVAR_INSTALL_PREFIX is the prefix the game was installed for (/usr in
+// the package); DELOVAR_INSTALL_ROOT, when set, is the folder that holds it
+// (where the package was unpacked).
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -17,16 +28,23 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral(INSTALL_PREFIX);
 const QString kAppId = QStringLiteral(DELOVAR_APP_ID);
+const QString kVersion = QStringLiteral(DELOVAR_VERSION);
+const QString kProgram = QStringLiteral("games/delovar");
+const QString kDocuments = QStringLiteral("share/doc/delovar");
 
-QString iconPath(const QString& sizeFolder, const QString& name, const QString& suffix) {
-    return QStringLiteral("%1/share/icons/hicolor/%2/apps/%3.%4").arg(kPrefix, sizeFolder, name, suffix);
+QString prefix() { return qEnvironmentVariable("DELOVAR_INSTALL_PREFIX"); }
+
+// An installed file's place on this machine, from its place under the prefix.
+QString installed(const QString& path) { return qEnvironmentVariable("DELOVAR_INSTALL_ROOT") + prefix() + '/' + path; }
+
+QString iconPath(const QString& sizeFolder, const QString& suffix) {
+    return installed(QStringLiteral("share/icons/hicolor/%1/apps/%2.%3").arg(sizeFolder, kAppId, suffix));
 }
 
 // The keys of the [Desktop Entry] group.
 QMap<QString, QString> desktopEntry() {
-    QFile file(kPrefix + "/share/applications/" + kAppId + ".desktop");
+    QFile file(installed("share/applications/" + kAppId + ".desktop"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     QMap<QString, QString> keys;
     bool inEntry = false;
@@ -39,13 +57,66 @@ QMap<QString, QString> desktopEntry() {
     return keys;
 }
 
-bool isInstalledProgram(const QString& name) {
-    const QFileInfo program(kPrefix + "/bin/" + name);
+bool isProgram(const QString& path) {
+    const QFileInfo program(path);
     return program.isFile() && program.isExecutable();
 }
 
-// How far apart two pictures of one size are: the mean difference of their
-// colour and alpha channels, from 0 (the same) to 255.
+// A gzip-compressed document's text; empty when it is missing or damaged.
+QString gunzipped(const QString& path) {
+    QProcess gzip;
+    gzip.start("gzip", {"-dc", path});
+    if (!gzip.waitForFinished() || gzip.exitStatus() != QProcess::NormalExit || gzip.exitCode() != 0) return {};
+    return QString::fromUtf8(gzip.readAllStandardOutput());
+}
+
+struct Screenshot {
+    bool isDefault = false;
+    QString address;
+    QSize size;
+};
+
+struct Metainfo {
+    QString id, launchable, binary;
+    QList<Screenshot> screenshots;
+    QString releaseVersion, releaseDate;  // the newest release, listed first
+    QString error;
+};
+
+Metainfo readMetainfo() {
+    Metainfo info;
+    QFile file(installed("share/metainfo/" + kAppId + ".metainfo.xml"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        info.error = "no metainfo installed";
+        return info;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto name = xml.name();
+        const auto attributes = xml.attributes();
+        if (name == QLatin1String("id"))
+            info.id = xml.readElementText();
+        else if (name == QLatin1String("launchable"))
+            info.launchable = xml.readElementText();
+        else if (name == QLatin1String("binary"))
+            info.binary = xml.readElementText();
+        else if (name == QLatin1String("screenshot"))
+            info.screenshots.append({attributes.value("type") == QLatin1String("default"), {}, {}});
+        else if (name == QLatin1String("image") && !info.screenshots.isEmpty()) {
+            info.screenshots.last().size = QSize(attributes.value("width").toInt(), attributes.value("height").toInt());
+            info.screenshots.last().address = xml.readElementText();
+        } else if (name == QLatin1String("release") && info.releaseVersion.isEmpty()) {
+            info.releaseVersion = attributes.value("version").toString();
+            info.releaseDate = attributes.value("date").toString();
+        }
+    }
+    if (xml.hasError()) info.error = xml.errorString();
+    return info;
+}
+
+// Pixel differences between two pictures of one size: the mean difference of
+// their colour and alpha channels, from 0 (the same) to 255.
 double meanDifference(const QImage& a, const QImage& b) {
     const QImage left = a.convertToFormat(QImage::Format_ARGB32);
     const QImage right = b.convertToFormat(QImage::Format_ARGB32);
@@ -67,11 +138,14 @@ class InstalledFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY2(!prefix().isEmpty(), "DELOVAR_INSTALL_PREFIX is not set"); }
+
     void desktopEntryStartsTheInstalledProgram() {
         const auto entry = desktopEntry();
         QVERIFY2(!entry.isEmpty(), "no desktop entry installed");
-        const QString program = entry.value("Exec").section(' ', 0, 0);
-        QVERIFY2(isInstalledProgram(program), qPrintable("Exec names no installed program: " + program));
+        // The full path, as /usr/games need not be on a desktop session's PATH.
+        QCOMPARE(entry.value("Exec"), prefix() + '/' + kProgram);
+        QVERIFY2(isProgram(installed(kProgram)), "no program installed in games/");
         QCOMPARE(entry.value("Icon"), kAppId);
     }
 
@@ -83,7 +157,7 @@ private slots:
 
     void iconAtEverySize() {
         QFETCH(int, size);
-        const QImage icon(iconPath(QStringLiteral("%1x%1").arg(size), kAppId, "png"));
+        const QImage icon(iconPath(QStringLiteral("%1x%1").arg(size), "png"));
         QVERIFY2(!icon.isNull(), "icon missing or unreadable");
         QCOMPARE(icon.size(), QSize(size, size));
         QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
@@ -91,7 +165,7 @@ private slots:
     }
 
     void scalableIconLooksLikeTheDrawing() {
-        QSvgRenderer svg(iconPath("scalable", kAppId, "svg"));
+        QSvgRenderer svg(iconPath("scalable", "svg"));
         QVERIFY2(svg.isValid(), "scalable icon missing or unreadable");
         QCOMPARE(svg.viewBoxF().width(), svg.viewBoxF().height());
         for (const int size : {48, 256}) {
@@ -107,43 +181,69 @@ private slots:
         }
     }
 
-    void metainfoPointsAtTheEntryTheProgramAndAShippedScreenshot() {
-        QFile file(kPrefix + "/share/metainfo/" + kAppId + ".metainfo.xml");
-        QVERIFY2(file.open(QIODevice::ReadOnly), "no metainfo installed");
-        QXmlStreamReader xml(&file);
-        QString id, launchable, binary, screenshot;
-        QSize screenshotSize;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-            const auto name = xml.name();
-            if (name == QLatin1String("id"))
-                id = xml.readElementText();
-            else if (name == QLatin1String("launchable"))
-                launchable = xml.readElementText();
-            else if (name == QLatin1String("binary"))
-                binary = xml.readElementText();
-            else if (name == QLatin1String("image")) {
-                screenshotSize =
-                    QSize(xml.attributes().value("width").toInt(), xml.attributes().value("height").toInt());
-                screenshot = xml.readElementText();
-            }
-        }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QCOMPARE(id, kAppId);
-        QVERIFY2(QFileInfo::exists(kPrefix + "/share/applications/" + launchable),
-                 qPrintable("launchable names no installed entry: " + launchable));
-        QVERIFY2(isInstalledProgram(binary), qPrintable("binary names no installed program: " + binary));
+    void metainfoPointsAtTheEntryTheProgramAndTheInstalledScreenshots() {
+        const Metainfo info = readMetainfo();
+        QVERIFY2(info.error.isEmpty(), qPrintable(info.error));
+        QCOMPARE(info.id, kAppId);
+        QVERIFY2(QFileInfo::exists(installed("share/applications/" + info.launchable)),
+                 qPrintable("launchable names no installed entry: " + info.launchable));
+        QCOMPARE(info.binary, QFileInfo(kProgram).fileName());
 
-        // The screenshot's address ends with the picture's place in the repository.
-        QVERIFY2(screenshot.startsWith("https://"), qPrintable(screenshot));
-        QString shipped;
-        for (qsizetype slash = screenshot.indexOf('/', 8); slash >= 0 && shipped.isEmpty();
-             slash = screenshot.indexOf('/', slash + 1)) {
-            const QString candidate = QStringLiteral(SOURCE_DIR "/") + screenshot.mid(slash + 1);
-            if (QFileInfo(candidate).isFile()) shipped = candidate;
+        // Each screenshot is published under the name of an installed one,
+        // and every installed one is in the metainfo.
+        QVERIFY2(!info.screenshots.isEmpty(), "the metainfo shows no screenshot");
+        QVERIFY2(info.screenshots.first().isDefault, "the first screenshot is not the default");
+        const QDir folder(installed(kDocuments + "/screenshots"));
+        QStringList named;
+        for (const Screenshot& shot : info.screenshots) {
+            QVERIFY2(shot.address.startsWith("https://"), qPrintable(shot.address));
+            const QString name = shot.address.section('/', -1);
+            const QImage picture(folder.filePath(name));
+            QVERIFY2(!picture.isNull(), qPrintable("no screenshot installed as " + name));
+            QCOMPARE(shot.size, picture.size());
+            named.append(name);
         }
-        QVERIFY2(!shipped.isEmpty(), qPrintable("the repository has no picture at " + screenshot));
-        QCOMPARE(screenshotSize, QImage(shipped).size());
+        named.sort();
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), named);
+    }
+
+    void manualPageIsTheGamesInSectionSix() {
+        const QString page = gunzipped(installed("share/man/man6/delovar.6.gz"));
+        QVERIFY2(!page.isEmpty(), "no compressed manual page installed");
+        const auto title =
+            QRegularExpression("^\\.TH DELOVAR 6 \\S+ \"Delovar ([^\"]+)\"", QRegularExpression::MultilineOption)
+                .match(page);
+        QVERIFY2(title.hasMatch(), "the manual page has no title line for delovar(6)");
+        QCOMPARE(title.captured(1), kVersion);
+    }
+
+    void copyrightIsMachineReadable() {
+        QFile file(installed(kDocuments + "/copyright"));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), "no copyright installed");
+        QCOMPARE(QString::fromUtf8(file.readLine()).trimmed(),
+                 QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    }
+
+    // The changelog's newest entry and the metainfo's newest release are this
+    // version, of one date.
+    void changelogAndMetainfoNameThisRelease() {
+        const QString changelog = gunzipped(installed(kDocuments + "/changelog.gz"));
+        QVERIFY2(!changelog.isEmpty(), "no compressed changelog installed");
+        const auto heading =
+            QRegularExpression(R"(^delovar \(([^)]+)\) \S+; urgency=\S+$)", QRegularExpression::MultilineOption)
+                .match(changelog);
+        QVERIFY2(heading.hasMatch(), "the changelog has no entry");
+        QCOMPARE(heading.captured(1), kVersion);
+        const auto trailer = QRegularExpression(R"(^ -- .+ <.+>  (.+)$)", QRegularExpression::MultilineOption)
+                                 .match(changelog, heading.capturedEnd());
+        QVERIFY2(trailer.hasMatch(), "the changelog's newest entry has no trailer line");
+        const QDateTime date = QDateTime::fromString(trailer.captured(1), Qt::RFC2822Date);
+        QVERIFY2(date.isValid(), qPrintable("not a date: " + trailer.captured(1)));
+
+        const Metainfo info = readMetainfo();
+        QVERIFY2(info.error.isEmpty(), qPrintable(info.error));
+        QCOMPARE(info.releaseVersion, kVersion);
+        QCOMPARE(info.releaseDate, date.toUTC().date().toString(Qt::ISODate));
     }
 };
 

@@ -112,6 +112,27 @@ int main(int argc, char** argv) {
     for (const auto& described : everything.form().controls()) everything[described.name].visible = true;
     ok = save(everything, folder, QStringLiteral("Delovar-all-controls")) && ok;
 
+    // The casino during a visit, in a game started under the secret name
+    // that brings a million: packages of 100, 30, 10 and 5 bought, a field
+    // marked and the wheel spun, three fields marked for the next spin and
+    // the slot machine played.
+    AnsweringFrontEnd casinoFrontEnd({"%%%", "30"});
+    delovar::Game casinoGame(casinoFrontEnd, random, delovar::makeRules());
+    casinoFrontEnd.attach(casinoGame);
+    casinoGame.startProgram();
+    casinoGame.click(delovar::kMainWindow, "cmdkazino");
+    casinoGame.click("payvhod", "cmdpay");
+    for (const char* control :
+         {"Command6", "Command3", "Command2", "Command1", "cmds2", "cmdgo", "cmds3", "cmds6", "cmds11", "cmdgoloh"})
+        casinoGame.click("kazino", control);
+    casinoFrontEnd.refresh();
+    if (FormWindow* casino = casinoFrontEnd.window("kazino")) {
+        ok = save(*casino, folder, QStringLiteral("kazino-visit")) && ok;
+    } else {
+        std::fputs("delovar-screenshots: the casino did not open\n", stderr);
+        ok = false;
+    }
+
     for (const delovar::FormSpec* form : delovar::forms::all()) {
         if (form->name() == delovar::kMainWindow) continue;
         delovar::WindowModel model(*form);
