@@ -1,11 +1,11 @@
 #include "assets/holdings.h"
-#include "ui/forms/names.h"
 
 #include <string>
 
 #include "core/game.h"
 #include "core/numbers.h"
-#include "core/status.h"
+#include "game/status.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

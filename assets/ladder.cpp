@@ -1,5 +1,4 @@
-#include "assets/ladder.h"
-#include "ui/forms/names.h"
+#include "assets/assets.h"
 
 #include <array>
 #include <cstdint>
@@ -8,6 +7,7 @@
 #include "assets/install_parts.h"
 #include "core/game.h"
 #include "core/numbers.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -4,7 +4,7 @@
 #include "assets/install_parts.h"
 #include "core/game.h"
 #include "core/numbers.h"
-#include "core/status.h"
+#include "game/status.h"
 #include "ui/forms/names.h"
 
 namespace delovar {

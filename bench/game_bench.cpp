@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "finance/exchange.h"
+#include "finance/finance.h"
 #include "game/rules.h"
 #include "persist/loaded_game.h"
 #include "persist/saved_game_text.h"

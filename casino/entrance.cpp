@@ -2,7 +2,7 @@
 // with its fee of 500, its guards and its way out.
 
 #include "casino/casino_window.h"
-#include "core/status.h"
+#include "game/status.h"
 #include "ui/forms/names.h"
 
 namespace delovar::casino {

@@ -1,5 +1,4 @@
 #include "finance/bank.h"
-#include "ui/forms/names.h"
 
 #include <array>
 #include <cstdint>
@@ -8,7 +7,8 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
-#include "core/status.h"
+#include "game/status.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

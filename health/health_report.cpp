@@ -2,11 +2,11 @@
 // and lifespan.
 
 #include "health/health_report.h"
-#include "ui/forms/names.h"
 
 #include <array>
 
 #include "core/numbers.h"
+#include "ui/forms/names.h"
 
 namespace delovar::health {
 namespace {

@@ -1,8 +1,8 @@
 #include "health/hospital.h"
-#include "ui/forms/names.h"
 
 #include "core/numbers.h"
-#include "core/status.h"
+#include "game/status.h"
+#include "ui/forms/names.h"
 
 namespace delovar::health {
 namespace {

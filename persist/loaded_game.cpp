@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "core/season_names.h"
 #include "core/state_fields.h"
-#include "core/status.h"
+#include "game/status.h"
 
 namespace delovar {
 namespace {

@@ -1,17 +1,17 @@
 #include "persist/save_load.h"
-#include "ui/forms/names.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "core/game.h"
-#include "core/price_list.h"
-#include "core/status.h"
-#include "finance/exchange.h"
+#include "finance/finance.h"
+#include "game/price_list.h"
+#include "game/status.h"
 #include "persist/file_access.h"
 #include "persist/loaded_game.h"
-#include "persist/persist_rules.h"
+#include "persist/persist.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

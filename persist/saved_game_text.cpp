@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/code_page.h"
 #include "core/state_fields.h"
+#include "game/code_page.h"
 
 namespace delovar {
 namespace {

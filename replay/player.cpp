@@ -1,5 +1,4 @@
 #include "replay/player.h"
-#include "ui/forms/names.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "replay/script.h"
 #include "replay/scripted_front_end.h"
 #include "replay/values.h"
+#include "ui/forms/names.h"
 
 namespace delovar::replay {
 namespace {

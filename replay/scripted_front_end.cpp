@@ -1,8 +1,8 @@
 #include "replay/scripted_front_end.h"
-#include "ui/forms/names.h"
 
 #include "core/game.h"
 #include "replay/script.h"
+#include "ui/forms/names.h"
 
 namespace delovar::replay {
 

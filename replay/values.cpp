@@ -1,5 +1,4 @@
 #include "replay/values.h"
-#include "ui/forms/names.h"
 
 #include <array>
 #include <charconv>
@@ -10,6 +9,7 @@
 #include "core/state_fields.h"
 #include "replay/script.h"
 #include "ui/forms/forms.h"
+#include "ui/forms/names.h"
 
 namespace delovar::replay {
 namespace {

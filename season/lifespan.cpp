@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "core/contact.h"
 #include "core/game.h"
 #include "core/numbers.h"
+#include "ui/forms/contact.h"
 
 namespace delovar {
 namespace {

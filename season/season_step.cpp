@@ -1,19 +1,18 @@
-#include "season/season_step.h"
-#include "ui/forms/names.h"
+#include "season/season.h"
 
 #include <algorithm>
 
-#include "assets/ladder.h"
+#include "assets/assets.h"
 #include "core/game.h"
 #include "core/numbers.h"
-#include "core/price_list.h"
 #include "core/season_names.h"
-#include "core/status.h"
-#include "finance/exchange.h"
-#include "finance/market.h"
+#include "finance/finance.h"
+#include "game/price_list.h"
+#include "game/status.h"
 #include "season/incidents.h"
 #include "season/lifespan.h"
 #include "season/year_end.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -1,9 +1,9 @@
 #include "season/year_end.h"
 
-#include "assets/ladder.h"
+#include "assets/assets.h"
 #include "core/game.h"
 #include "core/numbers.h"
-#include "core/status.h"
+#include "game/status.h"
 
 namespace delovar {
 

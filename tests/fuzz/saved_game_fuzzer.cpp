@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "finance/exchange.h"
+#include "finance/finance.h"
 #include "persist/loaded_game.h"
 #include "persist/save_load.h"
 #include "tests/unit/game_fixture.h"

@@ -1,5 +1,4 @@
 #include "tests/qt/session.h"
-#include "ui/forms/names.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -8,6 +7,7 @@
 #include <QTest>
 
 #include "game/rules.h"
+#include "ui/forms/names.h"
 
 namespace delovar::qt::testing {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/status.h"
+#include "game/status.h"
 #include "tests/soak/checked_game.h"
 #include "ui/forms/names.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/season_names.h"
 #include "finance/exchange.h"
+#include "finance/finance.h"
 
 namespace delovar::soak {
 namespace {

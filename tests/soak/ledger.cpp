@@ -1,11 +1,11 @@
 #include "tests/soak/ledger.h"
-#include "ui/forms/names.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
 #include "core/state_fields.h"
+#include "ui/forms/names.h"
 
 namespace delovar::soak {
 namespace {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <limits>
 
-#include "core/status.h"
-#include "finance/exchange.h"
+#include "finance/finance.h"
+#include "game/status.h"
 #include "tests/soak/checked_game.h"
 #include "ui/forms/names.h"
 

@@ -1,5 +1,4 @@
 #include "tests/soak/player.h"
-#include "ui/forms/names.h"
 
 #include <unistd.h>
 
@@ -15,13 +14,14 @@
 #include <sstream>
 
 #include "core/game.h"
-#include "core/status.h"
 #include "game/rules.h"
+#include "game/status.h"
 #include "persist/saved_game_text.h"
 #include "replay/script.h"
 #include "replay/scripted_front_end.h"
 #include "tests/soak/ledger.h"
 #include "ui/forms/forms.h"
+#include "ui/forms/names.h"
 
 namespace delovar::soak {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "casino/casino_window.h"
-#include "core/status.h"
+#include "game/status.h"
 #include "played_game.h"
 
 namespace delovar::casino {

@@ -1,4 +1,5 @@
 #include "finance/exchange.h"
+#include "finance/finance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "core/game_start.h"
+#include "game/game_start.h"
 
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
-#include "core/price_list.h"
-#include "core/status.h"
+#include "game/price_list.h"
+#include "game/status.h"
 #include "game_fixture.h"
 
 namespace delovar {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/status.h"
+#include "game/status.h"
 #include "health/health_report.h"
 #include "played_game.h"
 

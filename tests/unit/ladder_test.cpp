@@ -1,7 +1,7 @@
 // The social ladder: promotions, refusals, the break between attempts and
 // the season-end review.
 
-#include "assets/ladder.h"
+#include "assets/assets.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,7 @@
 #include <map>
 
 #include "core/numbers.h"
-#include "finance/exchange.h"
-#include "finance/market.h"
+#include "finance/finance.h"
 #include "finance_game.h"
 
 namespace delovar {

@@ -7,7 +7,7 @@
 #include "game_fixture.h"
 #include "season/incidents.h"
 #include "season/lifespan.h"
-#include "season/season_step.h"
+#include "season/season.h"
 #include "ui/forms/names.h"
 
 namespace delovar {

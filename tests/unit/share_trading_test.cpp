@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/numbers.h"
-#include "finance/exchange.h"
+#include "finance/finance.h"
 #include "finance_game.h"
 
 namespace delovar {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/contact.h"
+#include "ui/forms/contact.h"
 #include "ui/forms/forms.h"
 
 namespace delovar::forms {

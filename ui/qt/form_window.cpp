@@ -1,5 +1,4 @@
 #include "ui/qt/form_window.h"
-#include "ui/forms/names.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -10,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/game.h"
+#include "ui/forms/names.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/looks.h"
 #include "ui/qt/twips.h"

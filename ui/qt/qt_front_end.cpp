@@ -1,10 +1,10 @@
 #include "ui/qt/qt_front_end.h"
-#include "ui/forms/names.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "core/game.h"
+#include "ui/forms/names.h"
 #include "ui/qt/boxes.h"
 #include "ui/qt/twips.h"
 

@@ -1,4 +1,4 @@
-#include "casino/casino_rules.h"
+#include "casino/casino.h"
 
 #include "casino/casino_window.h"
 

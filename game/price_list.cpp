@@ -1,4 +1,4 @@
-#include "core/price_list.h"
+#include "game/price_list.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "finance/market.h"
+#include "finance/finance.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "core/random.h"
-#include "finance/market_table.h"
+#include "finance/exchange_news_table.h"
 #include "ui/forms/names.h"
 
 namespace delovar {

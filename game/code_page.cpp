@@ -1,4 +1,4 @@
-#include "core/code_page.h"
+#include "game/code_page.h"
 
 #include <iconv.h>
 

@@ -1,14 +1,14 @@
-#include "core/game_start.h"
+#include "game/game_start.h"
 
 #include <array>
 #include <string>
 
-#include "core/code_page.h"
 #include "core/game.h"
 #include "core/numbers.h"
-#include "core/price_list.h"
 #include "core/season_names.h"
-#include "core/status.h"
+#include "game/code_page.h"
+#include "game/price_list.h"
+#include "game/status.h"
 
 namespace delovar {
 namespace {

@@ -1,12 +1,12 @@
-#include "finance/share_trading.h"
-#include "ui/forms/names.h"
+#include "finance/exchange.h"
 
 #include <string>
 
 #include "core/game.h"
 #include "core/numbers.h"
-#include "core/status.h"
-#include "finance/exchange.h"
+#include "finance/finance.h"
+#include "game/status.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

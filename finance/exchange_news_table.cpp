@@ -1,4 +1,4 @@
-#include "finance/market_table.h"
+#include "finance/exchange_news_table.h"
 
 namespace delovar {
 

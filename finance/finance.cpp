@@ -1,7 +1,7 @@
-#include "finance/finance_rules.h"
+#include "finance/finance.h"
 
 #include "finance/bank.h"
-#include "finance/share_trading.h"
+#include "finance/exchange.h"
 
 namespace delovar {
 

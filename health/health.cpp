@@ -1,4 +1,4 @@
-#include "health/health_rules.h"
+#include "health/health.h"
 
 #include "health/health_report.h"
 #include "health/hospital.h"

@@ -1,4 +1,4 @@
-#include "core/status.h"
+#include "game/status.h"
 
 #include "core/game.h"
 #include "core/numbers.h"
