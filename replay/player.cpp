@@ -58,9 +58,9 @@ void checkReach(Reach r, std::string_view window, std::string_view name, bool ho
     }
 }
 
-class Player {
+class ScriptRun {
 public:
-    explicit Player(std::ostream& out)
+    explicit ScriptRun(std::ostream& out)
         : out_(out),
           frontEnd_([this](std::string line) { emit(std::move(line)); }),
           game_(frontEnd_, random_, makeRules()) {}
@@ -155,7 +155,7 @@ int play(std::string_view script, bool check, std::ostream& transcript, std::ost
     for (const Command& c : commands)
         if (c.verb == ">") expected.push_back(&c);
 
-    Player player(transcript);
+    ScriptRun player(transcript);
     try {
         for (const Command& c : commands)
             if (c.verb != ">") player.run(c);

@@ -45,7 +45,7 @@ class LayoutTest : public QObject {
         if (form.name() == kMainWindow) {
             shown.window = session_->main();
         } else {
-            shown.own = std::make_unique<FormWindow>(form, FormWindow::Player{});
+            shown.own = std::make_unique<FormWindow>(form, FormWindow::Actions{});
             shown.own->showModel(WindowModel(form));
             shown.own->show();
             shown.window = shown.own.get();
@@ -151,7 +151,7 @@ private slots:
         // Hidden controls are drawn too when they appear.
         WindowModel model(form);
         for (const ControlSpec& described : form.controls()) model[described.name].visible = true;
-        FormWindow shown(form, FormWindow::Player{});
+        FormWindow shown(form, FormWindow::Actions{});
         shown.showModel(model);
 
         for (const ControlSpec& described : form.controls()) {

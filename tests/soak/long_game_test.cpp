@@ -20,7 +20,7 @@ constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 // value × 25 leaves 32 bits above this.
 constexpr std::int32_t kLargestValueFor32BitProducts = 85899345;
 
-class Player : public CheckedGame {
+class LongGame : public CheckedGame {
 public:
     // Clicks and expects every check to hold.
     void click(std::string_view window, std::string_view control) {
@@ -32,7 +32,7 @@ public:
 };
 
 TEST(LongGame, ALifeOfSeasonsWithCompaniesPastProductsOf32BitsEndsInTheAccidentAt121) {
-    Player g;
+    LongGame g;
     g.begin("Иван", "14");
     GameState& s = g.state();
     const auto click = [&g](auto... names) { g.click(names...); };
@@ -84,25 +84,25 @@ TEST(LongGame, AtTheEdgeOf32BitsWhatWouldNotFitIsRefusedWholeAndNothingIsLost) {
     };
     const struct {
         const char* what;
-        std::function<void(Player&)> setUp;
+        std::function<void(LongGame&)> setUp;
         std::vector<Step> steps;  // the last one passes the edge
     } cases[] = {
-        {"borrowing", [](Player& g) { g.state().cash = kMost - 500; }, {{"Delovar", "cmd1000p"}}},
+        {"borrowing", [](LongGame& g) { g.state().cash = kMost - 500; }, {{"Delovar", "cmd1000p"}}},
         {"selling a stake",
-         [](Player& g) {
+         [](LongGame& g) {
              g.click("cmdmicrosoftp");
              g.state().cash = kMost - 1000;
          },
          {{"Delovar", "cmdmicrosoftm"}}},
         {"booking a season's income",
-         [](Player& g) {
+         [](LongGame& g) {
              g.click("cmdmicrosoftp");  // 500 a season
              g.state().cash = kMost - 100;
              g.draws({0, 0, 0});  // no doctor, no incident, no change of lifespan
          },
          {{"Delovar", "cmdendturn"}}},
         {"the deposit's yearly interest",
-         [](Player& g) {
+         [](LongGame& g) {
              g.state().seasonNumber = 4;
              g.state().seasonName = "Зима";
              g.state().deposit = 1000000000;
@@ -111,13 +111,13 @@ TEST(LongGame, AtTheEdgeOf32BitsWhatWouldNotFitIsRefusedWholeAndNothingIsLost) {
          },
          {{"Delovar", "cmdendturn"}}},
         {"the loan's growth after the news",
-         [](Player& g) {
+         [](LongGame& g) {
              g.state().loan = 2100000000;
              g.draws({0, 0, 0});
          },
          {{"Delovar", "cmdendturn"}, {"et", "cmdok"}}},
         {"the cash brought back from the casino",
-         [](Player& g) {
+         [](LongGame& g) {
              g.state().deposit = 100000;
              g.state().cash = kMost - 101000;
              g.draws({0, 0, 0});  // three smiles: 35 chips
@@ -130,7 +130,7 @@ TEST(LongGame, AtTheEdgeOf32BitsWhatWouldNotFitIsRefusedWholeAndNothingIsLost) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Player g;
+        LongGame g;
         g.begin();
         c.setUp(g);
         refreshStatus(g.game);

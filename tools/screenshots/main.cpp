@@ -64,7 +64,7 @@ bool save(QWidget& window, const QString& folder, const QString& name) {
 
 // A window that only shows a model.
 bool save(const delovar::WindowModel& model, const QString& folder, const QString& name) {
-    FormWindow window(model.form(), FormWindow::Player{});
+    FormWindow window(model.form(), FormWindow::Actions{});
     window.showModel(model);
     return save(window, folder, name);
 }

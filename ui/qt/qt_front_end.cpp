@@ -35,17 +35,17 @@ void QtFrontEnd::refresh() {
         if (const WindowModel* model = game_->findWindow(name)) window->showModel(*model);
 }
 
-FormWindow::Player QtFrontEnd::playerFor(const std::string& window) {
-    FormWindow::Player player;
-    player.click = [this, window](const std::string& control) {
+FormWindow::Actions QtFrontEnd::actionsFor(const std::string& window) {
+    FormWindow::Actions actions;
+    actions.click = [this, window](const std::string& control) {
         game_->click(window, control);
         refresh();
     };
-    player.hover = [this, window](const std::string& control) {
+    actions.hover = [this, window](const std::string& control) {
         game_->hover(window, control);
         refresh();
     };
-    player.close = [this, window] {
+    actions.close = [this, window] {
         // Leaving the main window by its close box is leaving the game, as its
         // "Выход" button does: the game-over window then offers a new game.
         if (window == kMainWindow)
@@ -54,7 +54,7 @@ FormWindow::Player QtFrontEnd::playerFor(const std::string& window) {
             game_->closeByPlayer(window);
         refresh();
     };
-    return player;
+    return actions;
 }
 
 void QtFrontEnd::place(FormWindow& window) const {
@@ -90,7 +90,7 @@ void QtFrontEnd::windowOpened(const WindowModel& model) {
         open->raise();
         return;
     }
-    auto* window = new FormWindow(model.form(), playerFor(model.name()));
+    auto* window = new FormWindow(model.form(), actionsFor(model.name()));
     windows_.emplace(model.name(), window);
     window->showModel(model);
     if (game_ && game_->isModal(model.name())) window->setWindowModality(Qt::ApplicationModal);
