@@ -60,22 +60,18 @@ void repay(Game& game, std::int32_t amount) {
 
 void showCreditLimit(Game& game) { game.message("Норма кредита", "Ваша норма: " + decimal(game.state().creditLimit)); }
 
-constexpr std::array<std::int32_t, 6> kLoanRows = {1, 100, 1000, 10000, 100000, 1000000};
-constexpr std::array<std::int32_t, 5> kDepositRows = {1000, 10000, 100000, 1000000, 10000000};
-
-// A section of the frame: per row, the amount button "cmd<A><plus>" and its
-// "-" partner "cmd<A><minus>".
+// A section of the frame: per row, the amount's button and its "-" partner.
 struct Section {
-    std::string_view plusSuffix;
-    std::string_view minusSuffix;
+    std::string (*plusButton)(std::int32_t amount);
+    std::string (*minusButton)(std::int32_t amount);
     BankOperation plus;
     BankOperation minus;
     std::span<const std::int32_t> amounts;
 };
 
 constexpr std::array<Section, 2> kSections = {{
-    {"p", "m", &borrow, &repay, kLoanRows},
-    {"vp", "vm", &deposit, &withdraw, kDepositRows},
+    {&borrowButton, &repayButton, &borrow, &repay, kLoanAmounts},
+    {&depositButton, &withdrawButton, &deposit, &withdraw, kDepositAmounts},
 }};
 
 }  // namespace
@@ -83,14 +79,13 @@ constexpr std::array<Section, 2> kSections = {{
 void installBankRules(Rules& rules) {
     for (const Section& section : kSections) {
         for (const std::int32_t amount : section.amounts) {
-            const std::string stem = "cmd" + decimal(amount);
-            rules.onClick(kMainWindow, stem + std::string(section.plusSuffix),
+            rules.onClick(kMainWindow, section.plusButton(amount),
                           [op = section.plus, amount](Game& g) { op(g, amount); });
-            rules.onClick(kMainWindow, stem + std::string(section.minusSuffix),
+            rules.onClick(kMainWindow, section.minusButton(amount),
                           [op = section.minus, amount](Game& g) { op(g, amount); });
         }
     }
-    rules.onClick(kMainWindow, "cmdnormakredita", &showCreditLimit);
+    rules.onClick(kMainWindow, kCreditLimitButton, &showCreditLimit);
 }
 
 }  // namespace delovar

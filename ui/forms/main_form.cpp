@@ -37,7 +37,7 @@ void frame(Controls& c, std::string name, std::string caption, Rect r) {
 
 void commandButtons(Controls& c) {
     struct Row {
-        const char* name;
+        std::string_view name;
         const char* caption;
         const char* hint;
     };
@@ -48,15 +48,17 @@ void commandButtons(Controls& c) {
                                       {"cmdabout", "About", "О программе: её авторе, версии и правах"},
                                       {"cmdexit", "Выход", "Выйти из игры"}}};
     for (std::size_t i = 0; i < side.size(); ++i)
-        button(c, side[i].name, side[i].caption, {10440, 120 + 600 * static_cast<int>(i), 615, 495}, {}, side[i].hint);
+        button(c, std::string(side[i].name), side[i].caption, {10440, 120 + 600 * static_cast<int>(i), 615, 495}, {},
+               side[i].hint);
 
     const std::array<Row, 4> big = {
         {{"cmdendturn", "Конец сезона", "Завершить текущий сезон (турн)"},
          {"cmdobshestvo", "Положение в обществе", "Ваше текущее положение в обществе"},
-         {"cmdnormakredita", "Норма кредита", "Здесь показано сколько денег может дать вам банк"},
+         {kCreditLimitButton, "Норма кредита", "Здесь показано сколько денег может дать вам банк"},
          {"cmdkazino", "Казино", "Заведение для богатых"}}};
     for (std::size_t i = 0; i < big.size(); ++i)
-        button(c, big[i].name, big[i].caption, {1800, 4200 + 840 * static_cast<int>(i), 1215, 735}, {}, big[i].hint);
+        button(c, std::string(big[i].name), big[i].caption, {1800, 4200 + 840 * static_cast<int>(i), 1215, 735}, {},
+               big[i].hint);
 }
 
 void statusPanel(Controls& c) {
@@ -169,18 +171,17 @@ void buySellPanel(Controls& c) {
 void bankPanel(Controls& c) {
     frame(c, "frmbank", "Банк", {0, 4200, 1695, 3495});
     label(c, "lblssuda", "     Взять ссуду", {120, 240, 1455, 240}, "frmbank");
-    const std::array<const char*, 6> loans = {"1", "100", "1000", "10000", "100000", "1000000"};
-    for (std::size_t i = 0; i < loans.size(); ++i) {
+    for (std::size_t i = 0; i < kLoanAmounts.size(); ++i) {
         const int top = 480 + 240 * static_cast<int>(i);
-        button(c, std::string("cmd") + loans[i] + "m", "-", {120, top, 255, 255}, "frmbank");
-        button(c, std::string("cmd") + loans[i] + "p", loans[i], {360, top, 1215, 255}, "frmbank");
+        button(c, repayButton(kLoanAmounts[i]), "-", {120, top, 255, 255}, "frmbank");
+        button(c, borrowButton(kLoanAmounts[i]), std::to_string(kLoanAmounts[i]), {360, top, 1215, 255}, "frmbank");
     }
     label(c, "lblvklad", "Сделать вклад", {120, 1920, 1455, 240}, "frmbank");
-    const std::array<const char*, 5> deposits = {"1000", "10000", "100000", "1000000", "10000000"};
-    for (std::size_t i = 0; i < deposits.size(); ++i) {
+    for (std::size_t i = 0; i < kDepositAmounts.size(); ++i) {
         const int top = 2160 + 240 * static_cast<int>(i);
-        button(c, std::string("cmd") + deposits[i] + "vm", "-", {120, top, 255, 255}, "frmbank");
-        button(c, std::string("cmd") + deposits[i] + "vp", deposits[i], {360, top, 1215, 255}, "frmbank");
+        button(c, withdrawButton(kDepositAmounts[i]), "-", {120, top, 255, 255}, "frmbank");
+        button(c, depositButton(kDepositAmounts[i]), std::to_string(kDepositAmounts[i]), {360, top, 1215, 255},
+               "frmbank");
     }
 }
 

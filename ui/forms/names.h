@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,15 @@ inline constexpr std::string_view kPromotionButton = "cmdup";
 using StaffButtons = std::array<std::string_view, 2>;
 inline constexpr std::array<StaffButtons, 3> kStaffButtons = {StaffButtons{kHealthButton, kHospitalButton},
                                                               StaffButtons{kPromotionButton, {}}, StaffButtons{}};
+
+// The bank: a row for each amount, its button and the "-" beside it.
+inline constexpr std::array<std::int32_t, 6> kLoanAmounts = {1, 100, 1000, 10000, 100000, 1000000};
+inline constexpr std::array<std::int32_t, 5> kDepositAmounts = {1000, 10000, 100000, 1000000, 10000000};
+inline std::string borrowButton(std::int32_t amount) { return "cmd" + std::to_string(amount) + "p"; }
+inline std::string repayButton(std::int32_t amount) { return "cmd" + std::to_string(amount) + "m"; }
+inline std::string depositButton(std::int32_t amount) { return "cmd" + std::to_string(amount) + "vp"; }
+inline std::string withdrawButton(std::int32_t amount) { return "cmd" + std::to_string(amount) + "vm"; }
+inline constexpr std::string_view kCreditLimitButton = "cmdnormakredita";
 
 // The exchange: a company's buttons by its key, its row of boxes by its index.
 inline std::string buyShareButton(std::string_view key) { return "cmd" + std::string(key) + "p"; }
