@@ -34,6 +34,8 @@ public:
 
     // Same order as form().controls().
     const std::vector<ControlState>& controls() const { return controls_; }
+    // Every control at once, as controls() gave them; a list of another length is a fault.
+    void setControls(std::vector<ControlState> controls);
 
     std::string caption;  // the window's own caption
     // The window's own variables (the casino's chips, for one); they live and

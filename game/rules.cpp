@@ -20,6 +20,18 @@ void leavingTheGame(Rules& rules) {
     rules.onClick("gameover", "cmdexit", [](Game& g) { g.endProgram(); });
 }
 
+// The main window's close box. Where the game is kept it keeps the game and
+// ends the program; otherwise it leaves the game as "Выход" does.
+void closingTheMainWindow(Rules& rules, const DataFolder* data) {
+    if (const auto keeper = data ? installKeeping(rules, *data) : nullptr) {
+        rules.onCloseBox(kMainWindow, [keeper](Game& g) {
+            if (keeper->keep(g, true)) g.endProgram();
+        });
+        return;
+    }
+    rules.onCloseBox(kMainWindow, [](Game& g) { g.gameOver(); });
+}
+
 void secondaryWindows(Rules& rules) {
     rules.onClick(kMainWindow, "vmdhelp2", [](Game& g) { g.openWindow("help2", Modality::Modeless); });
     rules.onClick("help2", "cmdexit", [](Game& g) { g.closeWindow("help2"); });
@@ -29,7 +41,7 @@ void secondaryWindows(Rules& rules) {
 
 }  // namespace
 
-Rules makeRules() {
+Rules makeRules(const DataFolder* data) {
     Rules rules;
     rules.form = forms::byName;
     rules.gameStart = [](Game& g) {
@@ -43,7 +55,8 @@ Rules makeRules() {
     installSeasonRules(rules);
     installHealthRules(rules);
     installCasinoRules(rules);
-    installPersistRules(rules);
+    installPersistRules(rules, data);
+    closingTheMainWindow(rules, data);
     return rules;
 }
 

@@ -45,12 +45,7 @@ FormWindow::Player QtFrontEnd::playerFor(const std::string& window) {
         refresh();
     };
     player.close = [this, window] {
-        // Leaving the main window by its close box is leaving the game, as its
-        // "Выход" button does: the game-over window then offers a new game.
-        if (window == kMainWindow)
-            game_->click(window, "cmdexit");
-        else
-            game_->closeByPlayer(window);
+        game_->closeByPlayer(window);
         refresh();
     };
     return player;
