@@ -25,7 +25,7 @@ void leavingTheGame(Rules& rules) {
 void closingTheMainWindow(Rules& rules, const DataFolder* data) {
     if (const auto keeper = data ? installKeeping(rules, *data) : nullptr) {
         rules.onCloseBox(kMainWindow, [keeper](Game& g) {
-            if (keeper->keep(g, true)) g.endProgram();
+            if (keeper->keepForClosing(g)) g.endProgram();
         });
         return;
     }

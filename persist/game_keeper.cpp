@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
 
 #include "core/game.h"
 #include "persist/file_access.h"
@@ -48,29 +49,42 @@ void GameKeeper::setAside(Game& game, const std::string& why) {
                                   aside + "». Начинается новая игра.");
 }
 
-bool GameKeeper::keep(Game& game, bool closing) {
+void GameKeeper::keep(Game& game) {
+    if (const auto why = writer_.failure()) {
+        kept_.clear();  // not on disk: written again
+        if (!told_) tell(game, *why, "Если закрыть окно сейчас, игра пропадёт.");
+        told_ = true;
+    } else {
+        told_ = false;
+    }
     std::string text = keptGameText(game.inProgress(), [&](std::string_view w) { return game.formOf(w); });
-    if (text == kept_) return true;
-    if (const auto why = replaceFile(folder_.keptGame(), text)) {
-        const bool told = failing_;
-        failing_ = true;
-        const std::string what = "Не удалось записать игру в файл «" + folder_.keptGame() + "»: " + *why + ". ";
-        if (closing)
-            game.message(kNotKept, what + "Окно не закрыто: сохраните игру кнопкой Save или выйдите кнопкой «Выход».");
-        else if (!told)
-            game.message(kNotKept, what + "Если закрыть окно сейчас, игра пропадёт.");
+    if (text == kept_) return;
+    kept_ = text;
+    writer_.write(std::move(text));
+}
+
+bool GameKeeper::keepForClosing(Game& game) {
+    std::string text = keptGameText(game.inProgress(), [&](std::string_view w) { return game.formOf(w); });
+    if (text != kept_ || writer_.failure()) writer_.write(text);
+    writer_.finish();
+    if (const auto why = writer_.failure()) {
+        kept_.clear();
+        tell(game, *why, "Окно не закрыто: сохраните игру кнопкой Save или выйдите кнопкой «Выход».");
+        told_ = true;
         return false;
     }
     kept_ = std::move(text);
-    failing_ = false;
     return true;
 }
 
-void GameKeeper::forget(Game& game) {
+void GameKeeper::tell(Game& game, const std::string& why, std::string_view what) {
+    game.message(kNotKept,
+                 "Не удалось записать игру в файл «" + folder_.keptGame() + "»: " + why + ". " + std::string(what));
+}
+
+void GameKeeper::forget() {
     kept_.clear();
-    if (::unlink(folder_.keptGame().c_str()) == 0 || errno == ENOENT) return;
-    game.message(kNotKept, "Не удалось удалить законченную игру из файла «" + folder_.keptGame() +
-                               "»: " + reason(errno, "файл не найден"));
+    writer_.remove();
 }
 
 }  // namespace delovar

@@ -129,7 +129,7 @@ std::shared_ptr<GameKeeper> installKeeping(Rules& rules, const DataFolder& folde
     auto keeper = std::make_shared<GameKeeper>(folder);
     rules.programStart = [keeper](Game& g) { keeper->resume(g); };
     rules.atRest = [keeper](Game& g) { keeper->keep(g); };
-    rules.gameEnded = [keeper](Game& g) { keeper->forget(g); };
+    rules.gameEnded = [keeper](Game&) { keeper->forget(); };
     return keeper;
 }
 

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "persist/data_folder.h"
 #include "tests/unit/game_fixture.h"
@@ -26,6 +29,16 @@ std::unique_ptr<DataFolder> openFolder(const std::string& path) {
     if (const auto* why = std::get_if<std::string>(&opened)) ADD_FAILURE() << *why;
     return std::holds_alternative<std::string>(opened) ? nullptr
                                                        : std::move(std::get<std::unique_ptr<DataFolder>>(opened));
+}
+
+// Whether `holds` comes true within a second: the kept game is written
+// beside the game, not within the click.
+bool soon(const std::function<bool()>& holds) {
+    for (int i = 0; i < 1000; ++i) {
+        if (holds()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return holds();
 }
 
 // One run of the program on the data folder.
@@ -109,11 +122,12 @@ TEST(KeptGame, IsForgottenWhenTheGameIsOver) {
     auto folder = openFolder(temporary.path());
     ProgramRun run(*folder);
     run.play.start();
-    ASSERT_TRUE(fs::exists(folder->keptGame())) << "kept from the start on";
+    const auto kept = [&] { return fs::exists(folder->keptGame()); };
+    ASSERT_TRUE(soon(kept)) << "kept from the start on";
     run.play.click("cmdexit");
-    EXPECT_FALSE(fs::exists(folder->keptGame()));
+    EXPECT_TRUE(soon([&] { return !kept(); }));
     run.play.click("gameover", "cmdnew");
-    EXPECT_TRUE(fs::exists(folder->keptGame())) << "the new game is kept";
+    EXPECT_TRUE(soon(kept)) << "the new game is kept";
 }
 
 TEST(KeptGame, ThatCannotBeReadIsSetAsideAndNeverOverwritten) {
@@ -140,6 +154,7 @@ TEST(KeptGame, ASecondCopyKeepsNothingAndSaysSo) {
     ProgramRun firstRun(*first);
     firstRun.play.start();
     firstRun.play.click("cmdraboci");
+    ASSERT_TRUE(soon([&] { return readFile(first->keptGame()).find("state rabocii 1\n") != std::string::npos; }));
     const std::string kept = readFile(first->keptGame());
 
     auto second = openFolder(temporary.path());
@@ -154,29 +169,32 @@ TEST(KeptGame, ASecondCopyKeepsNothingAndSaysSo) {
     EXPECT_EQ(readFile(first->keptGame()), kept) << "the first copy's kept game is untouched";
 }
 
-TEST(KeptGame, AFailedWriteIsToldOnceAndTheCloseBoxThenKeepsTheWindowOpen) {
+TEST(KeptGame, AFailedWriteIsToldAndTheCloseBoxThenKeepsTheWindowOpen) {
     TemporaryFolder temporary;
     auto folder = openFolder(temporary.path());
     ProgramRun run(*folder);
     run.start();
+    ASSERT_TRUE(soon([&] { return fs::exists(folder->keptGame()); }));
     fs::remove(folder->keptGame());
     fs::create_directories(folder->keptGame() + "/in-the-way");  // a folder where the file goes
-    const Lines shown = run.play.click("cmdraboci");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].starts_with("message \"Игра не сохраняется\"")) << shown[0];
-    EXPECT_NE(shown[0].find("Если закрыть окно сейчас, игра пропадёт"), std::string::npos);
-    EXPECT_EQ(run.play.click("cmdraboci"), Lines{}) << "told once";
+    run.play.click("cmdraboci");
 
-    const Lines closing = run.play.game.closeByPlayer(kMainWindow) == Reach::Taken ? run.play.lines : Lines{};
-    ASSERT_EQ(closing.size(), 1u);
-    EXPECT_TRUE(closing[0].starts_with("message \"Игра не сохраняется\"")) << closing[0];
+    run.play.lines.clear();
+    EXPECT_EQ(run.play.game.closeByPlayer(kMainWindow), Reach::Taken);
+    ASSERT_EQ(run.play.lines.size(), 1u);
+    EXPECT_TRUE(run.play.lines[0].starts_with("message \"Игра не сохраняется\"")) << run.play.lines[0];
+    EXPECT_NE(run.play.lines[0].find("Окно не закрыто"), std::string::npos);
     EXPECT_FALSE(run.play.game.ended());
+
+    EXPECT_EQ(run.play.click("cmdraboci"), Lines{}) << "told once";
+    EXPECT_EQ(run.play.click("cmdraboci"), Lines{});
 
     fs::remove_all(folder->keptGame());
     run.play.lines.clear();
     run.play.game.closeByPlayer(kMainWindow);
     EXPECT_TRUE(run.play.game.ended());
     EXPECT_EQ(run.play.lines, Lines{"exit"});
+    EXPECT_NE(readFile(folder->keptGame()).find("state rabocii 3\n"), std::string::npos);
 }
 
 }  // namespace
