@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/quoted_text.h"
 #include "core/state_fields.h"
 
 namespace delovar {
@@ -30,20 +31,6 @@ std::string hex(std::uint64_t n) {
     return text;
 }
 
-void appendQuoted(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
-        }
-    }
-    out += '"';
-}
-
 // Every value of the state with its name, the saved ones first.
 const std::vector<const StateField*>& allFields() {
     static const auto fields = [] {
@@ -57,7 +44,7 @@ const std::vector<const StateField*>& allFields() {
 
 struct ValueWriter {
     std::string& out;
-    void operator()(const std::string* v) const { appendQuoted(out, *v); }
+    void operator()(const std::string* v) const { out += quotedText(*v); }
     void operator()(const bool* v) const { out += *v ? "True" : "False"; }
     void operator()(const std::int16_t* v) const { out += std::to_string(*v); }
     void operator()(const std::int32_t* v) const { out += std::to_string(*v); }
@@ -250,7 +237,7 @@ std::string keptGameText(const GameInProgress& game, const FormLookup& forms) {
         text += ' ';
         text += std::to_string(control.value);
         text += control.visible ? " True " : " False ";
-        appendQuoted(text, control.text);
+        text += quotedText(control.text);
         text += '\n';
     }
     for (const std::string& window : game.modelessWindows) {

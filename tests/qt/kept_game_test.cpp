@@ -46,7 +46,10 @@ private slots:
         const QByteArray before = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         const QString folder = playerDataFolder();
-        qputenv("XDG_DATA_HOME", before);
+        if (before.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", before);
         QCOMPARE(folder, home.path() + QStringLiteral("/delovar"));
     }
 

@@ -97,7 +97,7 @@ TEST(DataFolder, ItsHolderRemovesWhatAWriteCutShortLeft) {
     for (const auto& name : kept) EXPECT_EQ(readFile(temporary / name), "whole") << name;
 }
 
-TEST(KeptGame, IsResumedAtTheNextStartAsItWasLeft) {
+TEST(Keeping, IsResumedAtTheNextStartAsItWasLeft) {
     TemporaryFolder temporary;
     auto folder = openFolder(temporary.path());
     GameInProgress left;
@@ -117,7 +117,7 @@ TEST(KeptGame, IsResumedAtTheNextStartAsItWasLeft) {
     EXPECT_EQ(next.play.game.inProgress(), left);
 }
 
-TEST(KeptGame, IsForgottenWhenTheGameIsOver) {
+TEST(Keeping, IsForgottenWhenTheGameIsOver) {
     TemporaryFolder temporary;
     auto folder = openFolder(temporary.path());
     ProgramRun run(*folder);
@@ -130,7 +130,7 @@ TEST(KeptGame, IsForgottenWhenTheGameIsOver) {
     EXPECT_TRUE(soon(kept)) << "the new game is kept";
 }
 
-TEST(KeptGame, ThatCannotBeReadIsSetAsideAndNeverOverwritten) {
+TEST(Keeping, ThatCannotBeReadIsSetAsideAndNeverOverwritten) {
     TemporaryFolder temporary;
     auto folder = openFolder(temporary.path());
     writeFile(folder->file("damaged-kept-game-1"), "an older one");
@@ -148,7 +148,7 @@ TEST(KeptGame, ThatCannotBeReadIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(run.play.state().imya, "Иван") << "a new game was started";
 }
 
-TEST(KeptGame, ASecondCopyKeepsNothingAndSaysSo) {
+TEST(Keeping, ASecondCopyKeepsNothingAndSaysSo) {
     TemporaryFolder temporary;
     auto first = openFolder(temporary.path());
     ProgramRun firstRun(*first);
@@ -169,7 +169,7 @@ TEST(KeptGame, ASecondCopyKeepsNothingAndSaysSo) {
     EXPECT_EQ(readFile(first->keptGame()), kept) << "the first copy's kept game is untouched";
 }
 
-TEST(KeptGame, AFailedWriteIsToldAndTheCloseBoxThenKeepsTheWindowOpen) {
+TEST(Keeping, AFailedWriteIsToldAndTheCloseBoxThenKeepsTheWindowOpen) {
     TemporaryFolder temporary;
     auto folder = openFolder(temporary.path());
     ProgramRun run(*folder);
