@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "persist/file_access.h"
 #include "persist/kept_game.h"
+#include "persist/persist_rules.h"
 
 namespace delovar {
 namespace {
@@ -85,6 +86,22 @@ void GameKeeper::tell(Game& game, const std::string& why, std::string_view what)
 void GameKeeper::forget() {
     kept_.clear();
     writer_.remove();
+}
+
+std::shared_ptr<GameKeeper> installKeeping(Rules& rules, const DataFolder& folder) {
+    if (!folder.keepsGames()) {
+        rules.programStart = [](Game& g) {
+            g.message("Деловар уже открыт",
+                      "Деловар уже запущен, и его игра сохраняется при закрытии. Эта игра сохраняться не будет: "
+                      "сохраните её кнопкой Save, если захотите продолжить.");
+        };
+        return nullptr;
+    }
+    auto keeper = std::make_shared<GameKeeper>(folder);
+    rules.programStart = [keeper](Game& g) { keeper->resume(g); };
+    rules.atRest = [keeper](Game& g) { keeper->keep(g); };
+    rules.gameEnded = [keeper](Game&) { keeper->forget(); };
+    return keeper;
 }
 
 }  // namespace delovar

@@ -117,20 +117,4 @@ void installPersistRules(Rules& rules, const DataFolder* folder) {
     rules.onClick(kMainWindow, "cmdload", [folder](Game& g) { loadGame(g, folder); });
 }
 
-std::shared_ptr<GameKeeper> installKeeping(Rules& rules, const DataFolder& folder) {
-    if (!folder.keepsGames()) {
-        rules.programStart = [](Game& g) {
-            g.message("Деловар уже открыт",
-                      "Деловар уже запущен, и его игра сохраняется при закрытии. Эта игра сохраняться не будет: "
-                      "сохраните её кнопкой Save, если захотите продолжить.");
-        };
-        return nullptr;
-    }
-    auto keeper = std::make_shared<GameKeeper>(folder);
-    rules.programStart = [keeper](Game& g) { keeper->resume(g); };
-    rules.atRest = [keeper](Game& g) { keeper->keep(g); };
-    rules.gameEnded = [keeper](Game&) { keeper->forget(); };
-    return keeper;
-}
-
 }  // namespace delovar

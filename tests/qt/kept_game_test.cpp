@@ -131,8 +131,18 @@ private slots:
         const auto data = openFolder(dir);
         Session s(*data);
         const QString saves = QString::fromStdString(data->saves());
-        s.boxes.queue(QStringLiteral("игра"));
+        // Typed, and taken with Enter.
+        int turns = 0;
+        s.boxes.beforeAnswer = [&turns](QDialog* box) {
+            auto* fileBox = qobject_cast<FileNameBox*>(box);
+            if (!fileBox || turns++ > 0) return true;
+            fileBox->setAnswer(QStringLiteral("игра"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return false;
+        };
         s.click(kMainWindow, "cmdsave");
+        QCOMPARE(turns, 1);
+        s.boxes.beforeAnswer = {};
         QVERIFY(QFile::exists(saves + QStringLiteral("/игра.kpx")));
         QCOMPARE(s.hintLine(), QStringLiteral("Игра сохранена в файл «%1/игра.kpx»").arg(saves));
         const SeenBox& box = s.boxes.seen.back();
