@@ -137,7 +137,7 @@ private slots:
             auto* fileBox = qobject_cast<FileNameBox*>(box);
             if (!fileBox || turns++ > 0) return true;
             fileBox->setAnswer(QStringLiteral("игра"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(fileBox->findChild<QWidget*>(QStringLiteral("name")), Qt::Key_Return);
             return false;
         };
         s.click(kMainWindow, "cmdsave");
