@@ -31,10 +31,11 @@ int main(int argc, char** argv) {
     auto opened = delovar::DataFolder::open(delovar::qt::playerDataFolder().toStdString());
     fonts.finish();  // a box or the name question lays out the first text
     if (const auto* why = std::get_if<std::string>(&opened))
-        delovar::qt::messageBox(QStringLiteral("Игра не сохраняется"),
-                                QStringLiteral("Папка данных игры недоступна: %1. Игра не сохранится при закрытии окна; "
-                                               "сохраняйте её кнопкой Save.")
-                                    .arg(QString::fromStdString(*why)))
+        delovar::qt::messageBox(
+            QStringLiteral("Игра не сохраняется"),
+            QStringLiteral("Папка данных игры недоступна: %1. Игра не сохранится при закрытии окна; "
+                           "сохраняйте её кнопкой Save.")
+                .arg(QString::fromStdString(*why)))
             ->exec();
     else
         data = std::move(std::get<std::unique_ptr<delovar::DataFolder>>(opened));

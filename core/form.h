@@ -23,12 +23,12 @@ struct Rect {
 };
 
 struct ControlSpec {
-    std::string name;     // "cmdbar", "t(0)"
+    std::string name;  // "cmdbar", "t(0)"
     ControlKind kind = ControlKind::Label;
     std::string caption;  // caption, or the first text of a text box
     Rect place;
-    std::string frame;    // the frame that holds the control; empty for the window
-    std::string hint;     // the hint line's text; empty for none
+    std::string frame;  // the frame that holds the control; empty for the window
+    std::string hint;   // the hint line's text; empty for none
     bool hiddenAtStart = false;
     bool multiLine = false;   // text boxes
     bool faceColour = false;  // text boxes drawn in the window's own colour, without a border
@@ -44,12 +44,12 @@ enum class FrameStyle { Sizable, FixedSingle, FixedDialog };
 
 class FormSpec {
 public:
-    FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style,
-             bool closeBox, std::vector<ControlSpec> controls);
+    FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style, bool closeBox,
+             std::vector<ControlSpec> controls);
 
     const std::string& name() const { return name_; }
     const std::string& caption() const { return caption_; }
-    int width() const { return width_; }    // client area, twips
+    int width() const { return width_; }  // client area, twips
     int height() const { return height_; }
     FrameStyle style() const { return style_; }
     bool closeBox() const { return closeBox_; }

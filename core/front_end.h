@@ -25,12 +25,11 @@ public:
     // A modal message box with the information icon and OK.
     virtual void message(std::string_view title, std::string_view text) = 0;
     // A modal input box with OK and Cancel; Cancel gives an empty answer.
-    virtual std::string input(std::string_view title, std::string_view prompt,
-                              std::string_view defaultAnswer) = 0;
+    virtual std::string input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) = 0;
     // An input box for a saved game's name; a front end that offers no more
     // than the text asks as input() does.
-    virtual std::string inputFileName(std::string_view title, std::string_view prompt,
-                                      std::string_view defaultAnswer, const FileChoice&) {
+    virtual std::string inputFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
+                                      const FileChoice&) {
         return input(title, prompt, defaultAnswer);
     }
     // A short notice that needs no answer (a save is done); shown for a few

@@ -56,7 +56,7 @@ enum class Reach { Taken, UnknownWindow, UnknownControl, WindowNotOpen, NotOnTop
 // A game in progress as resuming it needs it.
 struct GameInProgress {
     GameState state;
-    std::vector<ControlState> mainControls;  // in the order of the main window's form
+    std::vector<ControlState> mainControls;    // in the order of the main window's form
     std::vector<std::string> modelessWindows;  // left open, in the order they were opened
     bool operator==(const GameInProgress&) const = default;
 };
@@ -69,7 +69,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     // --- The front end's side ---
-    void startProgram();  // opens the first main window
+    void startProgram();                                             // opens the first main window
     Reach click(std::string_view window, std::string_view control);  // a check box flips first
     Reach hover(std::string_view window, std::string_view control);  // the hint line
     // The player closed a window with its title bar's close box: the rules'
@@ -153,7 +153,7 @@ private:
     bool ended_ = false;
     std::vector<OpenWindow> windows_;
     std::uint64_t serial_ = 0;  // counts window openings
-    int running_ = 0;  // handlers running, nested ones included
+    int running_ = 0;           // handlers running, nested ones included
     std::shared_ptr<Snapshot> action_;
     // What waits for a window to close, each with the action it belongs to.
     using Waiting = std::vector<std::pair<Handler, std::shared_ptr<Snapshot>>>;

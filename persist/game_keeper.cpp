@@ -46,8 +46,8 @@ void GameKeeper::setAside(Game& game, const std::string& why) {
                                       ". Начинается новая игра.");
         return;
     }
-    game.message(kNotResumed, "Отложенную игру не удалось прочитать (" + why + "). Файл сохранён под именем «" +
-                                  aside + "». Начинается новая игра.");
+    game.message(kNotResumed, "Отложенную игру не удалось прочитать (" + why + "). Файл сохранён под именем «" + aside +
+                                  "». Начинается новая игра.");
 }
 
 void GameKeeper::keep(Game& game) {

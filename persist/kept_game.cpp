@@ -97,11 +97,20 @@ public:
             }
             if (++i == inner.size()) return std::nullopt;
             switch (inner[i]) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case 'r': out += '\r'; break;
-                case 'n': out += '\n'; break;
-                default: return std::nullopt;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                default:
+                    return std::nullopt;
             }
         }
         return out;

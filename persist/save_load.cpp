@@ -69,7 +69,7 @@ void saveGame(Game& game, const DataFolder* folder) {
         return;
     }
     if (folder) rememberSavedGame(*folder, path);
-    proverka(game);
+    refreshStatus(game);
     game.notice(savedNotice(path));
 }
 
@@ -107,9 +107,9 @@ void showLoadedGame(Game& game, GameState loaded) {
             if (*button) w[button].visible = s.staff[i].hired;
     }
 
-    proverka(game);
+    refreshStatus(game);
     showPrices(game);
-    poroverkabirza(game);
+    refreshExchange(game);
 }
 
 void installPersistRules(Rules& rules, const DataFolder* folder) {

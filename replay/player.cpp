@@ -40,24 +40,30 @@ std::uint32_t parseSeed(const std::string& word) {
 
 void checkReach(Reach r, std::string_view window, std::string_view name, bool hovering) {
     switch (r) {
-        case Reach::Taken: return;
-        case Reach::UnknownWindow: throw ScriptError("unknown window " + std::string(window));
-        case Reach::UnknownControl: throw ScriptError("unknown control " + std::string(name));
-        case Reach::WindowNotOpen: throw ScriptError("window " + std::string(window) + " is not open");
-        case Reach::ProgramEnded: throw ScriptError("the program has ended");
+        case Reach::Taken:
+            return;
+        case Reach::UnknownWindow:
+            throw ScriptError("unknown window " + std::string(window));
+        case Reach::UnknownControl:
+            throw ScriptError("unknown control " + std::string(name));
+        case Reach::WindowNotOpen:
+            throw ScriptError("window " + std::string(window) + " is not open");
+        case Reach::ProgramEnded:
+            throw ScriptError("the program has ended");
         case Reach::NotOnTop:
             if (!hovering) throw ScriptError("window " + std::string(window) + " is not on top");
             return;
         case Reach::Hidden:
             if (!hovering) throw ScriptError("control " + std::string(name) + " is hidden");
             return;
-        case Reach::NoCloseBox: throw ScriptError("window " + std::string(window) + " has no close box");
+        case Reach::NoCloseBox:
+            throw ScriptError("window " + std::string(window) + " has no close box");
     }
 }
 
-class Player {
+class ScriptRun {
 public:
-    Player(std::ostream& out, const DataFolder* data)
+    ScriptRun(std::ostream& out, const DataFolder* data)
         : out_(out), data_(data), frontEnd_([this](std::string line) { emit(std::move(line)); }) {
         newRun();
     }
@@ -67,7 +73,8 @@ public:
         if (c.verb.empty()) throw ScriptError(c.args.at(0));
         // With a data folder the program may be started again after it ended,
         // with what was queued for it.
-        const bool beforeNextRun = data_ && (c.verb == "start" || c.verb == "answer" || c.verb == "draw" || c.verb == "seed");
+        const bool beforeNextRun =
+            data_ && (c.verb == "start" || c.verb == "answer" || c.verb == "draw" || c.verb == "seed");
         if (game_->ended() && !beforeNextRun) throw ScriptError("the program has ended");
         if (c.verb == "start") {
             arguments(c, 0);
@@ -92,10 +99,13 @@ public:
             if (!game_->started()) throw ScriptError("the program has not started");
             const std::string& name = c.args[0];
             const auto dot = name.find('.');
-            const std::string_view window = dot == std::string::npos ? kMainWindow : std::string_view(name).substr(0, dot);
-            const std::string_view control = dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
+            const std::string_view window =
+                dot == std::string::npos ? kMainWindow : std::string_view(name).substr(0, dot);
+            const std::string_view control =
+                dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
             const bool hovering = c.verb == "hover";
-            checkReach(hovering ? game_->hover(window, control) : game_->click(window, control), window, name, hovering);
+            checkReach(hovering ? game_->hover(window, control) : game_->click(window, control), window, name,
+                       hovering);
         } else if (c.verb == "print") {
             arguments(c, 1);
             emit(printLine(*game_, c.args[0]));
@@ -166,7 +176,7 @@ int play(std::string_view script, bool check, std::ostream& transcript, std::ost
     for (const Command& c : commands)
         if (c.verb == ">") expected.push_back(&c);
 
-    Player player(transcript, data);
+    ScriptRun player(transcript, data);
     try {
         for (const Command& c : commands)
             if (c.verb != ">") player.run(c);

@@ -82,11 +82,20 @@ std::string takeQuoted(std::string_view& rest) {
         }
         if (++i == rest.size()) break;
         switch (rest[i]) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case 'r': out += '\r'; break;
-            case 'n': out += '\n'; break;
-            default: throw ScriptError(std::string("unknown escape \\") + rest[i]);
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            default:
+                throw ScriptError(std::string("unknown escape \\") + rest[i]);
         }
     }
     if (i >= rest.size()) throw ScriptError("a text has no closing quote");

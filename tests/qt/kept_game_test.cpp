@@ -75,7 +75,7 @@ private slots:
         QVERIFY(s.control<QCheckBox>(kMainWindow, "chkcar")->isChecked());
         QVERIFY(s.control<QPushButton>(kMainWindow, "cmdzdorovie")->isVisible());
         QCOMPARE(s.control<TextBox>(kMainWindow, "txtrabocii")->text(), QStringLiteral("1"));
-        QVERIFY(s.game.state().novaya);
+        QVERIFY(s.game.state().restarted);
     }
 
     void theLogoutKeepsTheGameAndEndsTheProgram() {
@@ -91,7 +91,7 @@ private slots:
         }
         Session s(*data, {});
         QVERIFY(s.boxes.seen.empty());
-        QCOMPARE(s.game.state().rabocii, 1);
+        QCOMPARE(s.game.state().workers, 1);
     }
 
     // A logout while a box waits: the box's handler goes no further, and the
@@ -113,7 +113,7 @@ private slots:
         }
         QVERIFY(!QFile::exists(QString::fromStdString(data->saves()) + QStringLiteral("/игра.kpx")));
         Session s(*data, {});
-        QCOMPARE(s.game.state().rabocii, 1);
+        QCOMPARE(s.game.state().workers, 1);
     }
 
     // Without a data folder the close box leaves the game as "Выход" does.
@@ -188,9 +188,10 @@ private slots:
         const SeenBox& box = s.boxes.seen.back();
         QCOMPARE(box.text, QStringLiteral("Откуда?"));
         QCOMPARE(box.defaultAnswer, QStringLiteral("диск:\\имя файла"));
-        QCOMPARE(box.offered, (QStringList{QStringLiteral("вторая"), QStringLiteral("первая"), QStringLiteral("найденная")}));
+        QCOMPARE(box.offered,
+                 (QStringList{QStringLiteral("вторая"), QStringLiteral("первая"), QStringLiteral("найденная")}));
         QCOMPARE(s.boxes.fileDialogFolders, std::vector<QString>{saves});
-        QCOMPARE(s.game.state().rabocii, 0);  // the game saved first came back
+        QCOMPARE(s.game.state().workers, 0);  // the game saved first came back
     }
 };
 

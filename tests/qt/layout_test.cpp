@@ -21,7 +21,9 @@ namespace {
 
 int px(int twips) { return qRound(twips / 15.0); }
 
-QRect pixels(const Rect& r) { return QRect(QPoint(px(r.left), px(r.top)), QPoint(px(r.left + r.width) - 1, px(r.top + r.height) - 1)); }
+QRect pixels(const Rect& r) {
+    return QRect(QPoint(px(r.left), px(r.top)), QPoint(px(r.left + r.width) - 1, px(r.top + r.height) - 1));
+}
 
 // The window as the game shows it: the main window from a running game,
 // every other one fresh from its form.
@@ -42,7 +44,7 @@ class LayoutTest : public QObject {
         if (form.name() == kMainWindow) {
             shown.window = session_->main();
         } else {
-            shown.own = std::make_unique<FormWindow>(form, FormWindow::Player{});
+            shown.own = std::make_unique<FormWindow>(form, FormWindow::Actions{});
             shown.own->showModel(WindowModel(form));
             shown.own->show();
             shown.window = shown.own.get();
@@ -60,7 +62,8 @@ private slots:
 
     void everyControlIsTheFormsControl_data() {
         QTest::addColumn<QString>("window");
-        for (const FormSpec* form : forms::all()) QTest::newRow(form->name().c_str()) << QString::fromStdString(form->name());
+        for (const FormSpec* form : forms::all())
+            QTest::newRow(form->name().c_str()) << QString::fromStdString(form->name());
     }
     void everyControlIsTheFormsControl() {
         QFETCH(QString, window);
@@ -80,41 +83,41 @@ private slots:
 
             const QString caption = QString::fromStdString(described.caption).replace("\r\n", "\n");
             switch (described.kind) {
-            case ControlKind::Button: {
-                auto* button = qobject_cast<QPushButton*>(widget);
-                QVERIFY2(button, qPrintable(name));
-                QCOMPARE(button->text(), caption);
-                break;
-            }
-            case ControlKind::CheckBox: {
-                auto* box = qobject_cast<QCheckBox*>(widget);
-                QVERIFY2(box, qPrintable(name));
-                QVERIFY(box->text().isEmpty());
-                break;
-            }
-            case ControlKind::TextBox:
-                if (described.multiLine) {
-                    auto* box = qobject_cast<QPlainTextEdit*>(widget);
-                    QVERIFY2(box && box->isReadOnly(), qPrintable(name));
-                } else {
-                    QVERIFY2(qobject_cast<TextBox*>(widget), qPrintable(name));
+                case ControlKind::Button: {
+                    auto* button = qobject_cast<QPushButton*>(widget);
+                    QVERIFY2(button, qPrintable(name));
+                    QCOMPARE(button->text(), caption);
+                    break;
                 }
-                break;
-            case ControlKind::Label: {
-                auto* label = qobject_cast<QLabel*>(widget);
-                QVERIFY2(label, qPrintable(name));
-                QCOMPARE(label->text(), caption);
-                break;
-            }
-            case ControlKind::Frame: {
-                auto* frame = qobject_cast<QGroupBox*>(widget);
-                QVERIFY2(frame, qPrintable(name));
-                QCOMPARE(frame->title(), caption);
-                break;
-            }
-            case ControlKind::Picture:
-            case ControlKind::Line:
-                break;
+                case ControlKind::CheckBox: {
+                    auto* box = qobject_cast<QCheckBox*>(widget);
+                    QVERIFY2(box, qPrintable(name));
+                    QVERIFY(box->text().isEmpty());
+                    break;
+                }
+                case ControlKind::TextBox:
+                    if (described.multiLine) {
+                        auto* box = qobject_cast<QPlainTextEdit*>(widget);
+                        QVERIFY2(box && box->isReadOnly(), qPrintable(name));
+                    } else {
+                        QVERIFY2(qobject_cast<TextBox*>(widget), qPrintable(name));
+                    }
+                    break;
+                case ControlKind::Label: {
+                    auto* label = qobject_cast<QLabel*>(widget);
+                    QVERIFY2(label, qPrintable(name));
+                    QCOMPARE(label->text(), caption);
+                    break;
+                }
+                case ControlKind::Frame: {
+                    auto* frame = qobject_cast<QGroupBox*>(widget);
+                    QVERIFY2(frame, qPrintable(name));
+                    QCOMPARE(frame->title(), caption);
+                    break;
+                }
+                case ControlKind::Picture:
+                case ControlKind::Line:
+                    break;
             }
         }
     }
@@ -147,7 +150,7 @@ private slots:
         // Hidden controls are drawn too when they appear.
         WindowModel model(form);
         for (const ControlSpec& described : form.controls()) model[described.name].visible = true;
-        FormWindow shown(form, FormWindow::Player{});
+        FormWindow shown(form, FormWindow::Actions{});
         shown.showModel(model);
 
         for (const ControlSpec& described : form.controls()) {

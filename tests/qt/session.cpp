@@ -30,10 +30,12 @@ void BoxAnswerer::answerOpenBox() {
         seen.push_back(std::move(message));
         box->button(QMessageBox::Ok)->click();
     } else if (auto* box = qobject_cast<QInputDialog*>(top)) {
-        answer(box, box->labelText(), [box] { return box->textValue(); },
-               [box](const QString& text) { box->setTextValue(text); });
+        answer(
+            box, box->labelText(), [box] { return box->textValue(); },
+            [box](const QString& text) { box->setTextValue(text); });
     } else if (auto* box = qobject_cast<FileNameBox*>(top)) {
-        answer(box, box->prompt(), [box] { return box->answer(); }, [box](const QString& text) { box->setAnswer(text); });
+        answer(
+            box, box->prompt(), [box] { return box->answer(); }, [box](const QString& text) { box->setAnswer(text); });
     } else if (auto* dialog = qobject_cast<QFileDialog*>(top)) {
         fileDialogFolders.push_back(dialog->directory().absolutePath());
         if (files_.empty()) {
@@ -54,8 +56,7 @@ void BoxAnswerer::answer(QDialog* box, const QString& prompt, const std::functio
     seenBox.text = prompt;
     seenBox.defaultAnswer = text();
     const auto* buttons = box->findChild<QDialogButtonBox*>();
-    seenBox.okAndCancel = buttons &&
-                          buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel) &&
+    seenBox.okAndCancel = buttons && buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel) &&
                           buttons->button(QDialogButtonBox::Ok)->text() == QStringLiteral("OK") &&
                           buttons->button(QDialogButtonBox::Cancel)->text() == QStringLiteral("Отмена");
     if (auto* fileBox = qobject_cast<FileNameBox*>(box)) seenBox.offered = fileBox->offered();

@@ -66,8 +66,8 @@ struct Session {
     explicit Session(std::vector<std::optional<QString>> answers = {QStringLiteral("Иван"), QStringLiteral("30")},
                      Rules rules = {});
     // The same with the player's data folder, where a game may wait to resume.
-    Session(const DataFolder& data, std::vector<std::optional<QString>> answers = {QStringLiteral("Иван"),
-                                                                                   QStringLiteral("30")});
+    Session(const DataFolder& data,
+            std::vector<std::optional<QString>> answers = {QStringLiteral("Иван"), QStringLiteral("30")});
 
     FormWindow* window(std::string_view name) const { return frontEnd.window(name); }
     FormWindow* main() const { return window(kMainWindow); }

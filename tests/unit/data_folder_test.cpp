@@ -113,7 +113,7 @@ TEST(Keeping, IsResumedAtTheNextStartAsItWasLeft) {
     ProgramRun next(*folder);
     next.play.game.startProgram();
     EXPECT_EQ(next.play.lines, (Lines{"open Delovar", "open help2"}));
-    left.state.novaya = true;
+    left.state.restarted = true;
     EXPECT_EQ(next.play.game.inProgress(), left);
 }
 
@@ -139,13 +139,14 @@ TEST(Keeping, ThatCannotBeReadIsSetAsideAndNeverOverwritten) {
     const Lines shown = run.start();
     const std::string aside = folder->file("damaged-kept-game-2");
     ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown[0], testing::message("Игра не восстановлена",
-                                         "Отложенную игру не удалось прочитать (файл неполон). Файл сохранён под именем «" +
-                                             aside + "». Начинается новая игра."));
+    EXPECT_EQ(shown[0],
+              testing::message("Игра не восстановлена",
+                               "Отложенную игру не удалось прочитать (файл неполон). Файл сохранён под именем «" +
+                                   aside + "». Начинается новая игра."));
     EXPECT_EQ(shown[3], "open Delovar");
     EXPECT_EQ(readFile(aside), "not a game");
     EXPECT_EQ(readFile(folder->file("damaged-kept-game-1")), "an older one");
-    EXPECT_EQ(run.play.state().imya, "Иван") << "a new game was started";
+    EXPECT_EQ(run.play.state().name, "Иван") << "a new game was started";
 }
 
 TEST(Keeping, ASecondCopyKeepsNothingAndSaysSo) {
@@ -162,7 +163,7 @@ TEST(Keeping, ASecondCopyKeepsNothingAndSaysSo) {
     const Lines shown = secondRun.start("Пётр", "40");
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(shown[0].starts_with("message \"Деловар уже открыт\"")) << shown[0];
-    EXPECT_EQ(secondRun.play.state().imya, "Пётр") << "a game of its own, not the first copy's";
+    EXPECT_EQ(secondRun.play.state().name, "Пётр") << "a game of its own, not the first copy's";
     secondRun.play.click("cmdbar");
     EXPECT_EQ(secondRun.play.game.closeByPlayer(kMainWindow), Reach::Taken);
     EXPECT_TRUE(secondRun.play.game.findWindow("gameover")) << "closing it leaves the game as \"Выход\" does";

@@ -20,8 +20,8 @@ GameInProgress playedGame() {
     for (const char* control : {"cmdraboci", "cmdbar", "chkcar", "cmdvrach", "vmdhelp2"}) play.click(control);
     play.game.hover(kMainWindow, "cmdkazino");
     GameInProgress game = play.game.inProgress();
-    game.state.imya = "Иван \"Кошелёк\" \\ Петров\r\nвторая строка ";
-    game.state.kredit = INT32_MIN;
+    game.state.name = "Иван \"Кошелёк\" \\ Петров\r\nвторая строка ";
+    game.state.loan = INT32_MIN;
     game.mainControls[0].text = "\"";
     return game;
 }
@@ -54,7 +54,8 @@ TEST(KeptGame, AGameComesBackAsItWasKept) {
 
 TEST(KeptGame, AControlTheFileDoesNotNameKeepsItsFirstLook) {
     const GameInProgress game = playedGame();
-    const std::string text = sealed(replaced(keptGameText(game, kForms), "control cmdzdorovie 0 True \"Консультация у врача\"\n", ""));
+    const std::string text =
+        sealed(replaced(keptGameText(game, kForms), "control cmdzdorovie 0 True \"Консультация у врача\"\n", ""));
     const auto read = readKeptGame(text, kForms);
     ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
     const int index = forms::byName(kMainWindow)->indexOf("cmdzdorovie");
@@ -71,30 +72,45 @@ TEST(KeptGame, ADamagedFileIsRefusedWithWhatIsWrong) {
     } cases[] = {
         {"empty", "", {0, "файл неполон"}},
         {"cut short", good.substr(0, good.size() / 2), {0, "файл неполон"}},
-        {"without its last line end", good.substr(0, good.size() - 1), {0, "файл повреждён: контрольная сумма не сходится"}},
-        {"a value changed", replaced(good, "state rabocii 1\n", "state rabocii 2\n"),
+        {"without its last line end",
+         good.substr(0, good.size() - 1),
          {0, "файл повреждён: контрольная сумма не сходится"}},
-        {"another version", sealed(replaced(good, "delovar kept game 1\n", "delovar kept game 2\n")),
+        {"a value changed",
+         replaced(good, "state rabocii 1\n", "state rabocii 2\n"),
+         {0, "файл повреждён: контрольная сумма не сходится"}},
+        {"another version",
+         sealed(replaced(good, "delovar kept game 1\n", "delovar kept game 2\n")),
          {1, "файл другой версии игры"}},
         {"no kept game", sealed("Иван\n" + good), {1, "это не отложенная игра"}},
         {"a value missing", sealed(replaced(good, "state rabocii 1\n", "")), {0, "нет значения rabocii"}},
-        {"a value twice", sealed(replaced(good, "state rabocii 1\n", "state rabocii 1\nstate rabocii 1\n")),
+        {"a value twice",
+         sealed(replaced(good, "state rabocii 1\n", "state rabocii 1\nstate rabocii 1\n")),
          {11, "значение rabocii повторяется"}},
-        {"a value of another kind", sealed(replaced(good, "state rabocii 1\n", "state rabocii True\n")),
+        {"a value of another kind",
+         sealed(replaced(good, "state rabocii 1\n", "state rabocii True\n")),
          {10, "значение rabocii не того вида или вне пределов"}},
-        {"a value too wide", sealed(replaced(good, "state rabocii 1\n", "state rabocii 32768\n")),
+        {"a value too wide",
+         sealed(replaced(good, "state rabocii 1\n", "state rabocii 32768\n")),
          {10, "значение rabocii не того вида или вне пределов"}},
-        {"text after a value", sealed(replaced(good, "state rabocii 1\n", "state rabocii 1 2\n")),
+        {"text after a value",
+         sealed(replaced(good, "state rabocii 1\n", "state rabocii 1 2\n")),
          {10, "значение rabocii не того вида или вне пределов"}},
-        {"an unknown value", sealed(replaced(good, "state rabocii 1\n", "state rabochie 1\n")), {10, "неизвестное значение"}},
+        {"an unknown value",
+         sealed(replaced(good, "state rabocii 1\n", "state rabochie 1\n")),
+         {10, "неизвестное значение"}},
         {"an unknown line", sealed(replaced(good, "state rabocii 1\n", "history 1\n")), {10, "неизвестная строка"}},
-        {"an unknown control", sealed(replaced(good, "control cmdbar ", "control cmdbarr ")),
+        {"an unknown control",
+         sealed(replaced(good, "control cmdbar ", "control cmdbarr ")),
          {0, "неизвестный элемент окна"}},
-        {"a control without its text", sealed(replaced(good, "control cmdsave 0 True \"Save\"", "control cmdsave 0 True")),
+        {"a control without its text",
+         sealed(replaced(good, "control cmdsave 0 True \"Save\"", "control cmdsave 0 True")),
          {0, "элемент cmdsave записан не так"}},
-        {"a quote inside a text", sealed(replaced(good, "\"Save\"", "\"Sa\"ve\"")), {0, "элемент cmdsave записан не так"}},
+        {"a quote inside a text",
+         sealed(replaced(good, "\"Save\"", "\"Sa\"ve\"")),
+         {0, "элемент cmdsave записан не так"}},
         {"an unknown window", sealed(replaced(good, "window help2\n", "window help3\n")), {0, "неизвестное окно"}},
-        {"the main window as another", sealed(replaced(good, "window help2\n", "window Delovar\n")),
+        {"the main window as another",
+         sealed(replaced(good, "window help2\n", "window Delovar\n")),
          {0, "неизвестное окно"}},
     };
     for (const auto& c : cases) {

@@ -75,8 +75,8 @@ TEST_F(SavedGameFiles, TheLoadBoxOffersTheFilesUsedLatelyThenTheNewestInSaves) {
     const std::string saves = folder_->saves();
     saved(saves + "/старая.kpx", 300);
     saved(saves + "/новая.kpx", 10);
-    saved(saves + "/.kpx", 5);            // the empty answer's game: the empty answer leads there already
-    saved(saves + "/заметки.txt", 1);     // not a saved game
+    saved(saves + "/.kpx", 5);         // the empty answer's game: the empty answer leads there already
+    saved(saves + "/заметки.txt", 1);  // not a saved game
     const std::string elsewhere = saved((temporary_.path() / "Игры/первая.kpx").string(), 1000);
     const std::string outside = saved("/tmp/" + temporary_.path().filename().string() + "-чужая.kpx", 1000);
     const std::string gone = saved((temporary_.path() / "удалённая.kpx").string());
@@ -96,7 +96,7 @@ TEST_F(SavedGameFiles, TheFilesUsedLatelyAreTheTenLastOnceEach) {
         files.push_back(saved((temporary_.path() / ("игра" + std::to_string(i) + ".kpx")).string()));
     for (const std::string& file : files) rememberSavedGame(*folder_, file);
     rememberSavedGame(*folder_, files[5]);
-    const std::vector<std::string> expected = {"~/игра5",  "~/игра11", "~/игра10", "~/игра9", "~/игра8",
+    const std::vector<std::string> expected = {"~/игра5", "~/игра11", "~/игра10", "~/игра9", "~/игра8",
                                                "~/игра7", "~/игра6",  "~/игра4",  "~/игра3", "~/игра2"};
     EXPECT_EQ(offeredSavedGames(*folder_), expected);
 }

@@ -71,9 +71,7 @@ void TextBox::fitToBox() {
     setFont(lineFont_);
 }
 
-QRectF TextBox::textBox() const {
-    return QRectF(contentsRect()).adjusted(kTextSideMargin, 0, -kTextSideMargin, 0);
-}
+QRectF TextBox::textBox() const { return QRectF(contentsRect()).adjusted(kTextSideMargin, 0, -kTextSideMargin, 0); }
 
 void TextBox::setContents(const QString& text) {
     setFont(fitCaption(lineFont_, text, textBox(), Qt::AlignLeft | Qt::AlignVCenter, false).font);
@@ -119,33 +117,33 @@ QWidget* createControl(const ControlSpec& described, QWidget* parent) {
     QWidget* widget = nullptr;
     TextBox* textBox = nullptr;
     switch (described.kind) {
-    case ControlKind::Button:
-        widget = new CaptionButton(parent);
-        break;
-    case ControlKind::CheckBox:
-        widget = new ModelCheckBox(parent);
-        break;
-    case ControlKind::TextBox:
-        if (described.multiLine) {
-            auto* text = new QPlainTextEdit(parent);
-            text->setReadOnly(true);
-            text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap at the box
-            widget = text;
-        } else {
-            widget = textBox = new TextBox(described.faceColour, parent);
-        }
-        break;
-    case ControlKind::Label:
-        widget = new CaptionLabel(base, parent);
-        break;
-    case ControlKind::Frame:
-        widget = new QGroupBox(parent);
-        break;
-    case ControlKind::Picture:
-        widget = new PictureBox(described.picture, parent);
-        break;
-    case ControlKind::Line:
-        break;
+        case ControlKind::Button:
+            widget = new CaptionButton(parent);
+            break;
+        case ControlKind::CheckBox:
+            widget = new ModelCheckBox(parent);
+            break;
+        case ControlKind::TextBox:
+            if (described.multiLine) {
+                auto* text = new QPlainTextEdit(parent);
+                text->setReadOnly(true);
+                text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap at the box
+                widget = text;
+            } else {
+                widget = textBox = new TextBox(described.faceColour, parent);
+            }
+            break;
+        case ControlKind::Label:
+            widget = new CaptionLabel(base, parent);
+            break;
+        case ControlKind::Frame:
+            widget = new QGroupBox(parent);
+            break;
+        case ControlKind::Picture:
+            widget = new PictureBox(described.picture, parent);
+            break;
+        case ControlKind::Line:
+            break;
     }
     if (!widget) throw std::logic_error("no widget for control " + described.name);
     widget->setGeometry(toPixels(described.place));
@@ -160,26 +158,27 @@ QString toDisplayText(const std::string& text) {
 
 void showText(QWidget* widget, const ControlSpec& described, const QString& text) {
     switch (described.kind) {
-    case ControlKind::Button:
-        if (auto* button = static_cast<CaptionButton*>(widget); button->text() != text) button->setCaption(text);
-        break;
-    case ControlKind::Label:
-        if (auto* label = static_cast<CaptionLabel*>(widget); label->text() != text) label->setCaption(text);
-        break;
-    case ControlKind::TextBox:
-        if (described.multiLine) {
-            if (auto* box = static_cast<QPlainTextEdit*>(widget); box->toPlainText() != text) box->setPlainText(text);
-        } else if (auto* box = static_cast<TextBox*>(widget); box->text() != text) {
-            box->setContents(text);
-        }
-        break;
-    case ControlKind::Frame:
-        static_cast<QGroupBox*>(widget)->setTitle(text);
-        break;
-    case ControlKind::CheckBox:  // no caption: the asset's button beside it names it
-    case ControlKind::Picture:
-    case ControlKind::Line:
-        break;
+        case ControlKind::Button:
+            if (auto* button = static_cast<CaptionButton*>(widget); button->text() != text) button->setCaption(text);
+            break;
+        case ControlKind::Label:
+            if (auto* label = static_cast<CaptionLabel*>(widget); label->text() != text) label->setCaption(text);
+            break;
+        case ControlKind::TextBox:
+            if (described.multiLine) {
+                if (auto* box = static_cast<QPlainTextEdit*>(widget); box->toPlainText() != text)
+                    box->setPlainText(text);
+            } else if (auto* box = static_cast<TextBox*>(widget); box->text() != text) {
+                box->setContents(text);
+            }
+            break;
+        case ControlKind::Frame:
+            static_cast<QGroupBox*>(widget)->setTitle(text);
+            break;
+        case ControlKind::CheckBox:  // no caption: the asset's button beside it names it
+        case ControlKind::Picture:
+        case ControlKind::Line:
+            break;
     }
 }
 

@@ -21,7 +21,9 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 FileNameBox::FileNameBox(const QString& title, const QString& prompt, const QString& defaultAnswer,
                          const FileChoice& choice, QWidget* parent)
-    : QDialog(parent), choice_(choice), prompt_(new QLabel(prompt, this)),
+    : QDialog(parent),
+      choice_(choice),
+      prompt_(new QLabel(prompt, this)),
       browse_(new QPushButton(QStringLiteral("Обзор…"), this)) {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);

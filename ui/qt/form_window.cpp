@@ -30,8 +30,8 @@ Qt::WindowFlags flagsFor(const FormSpec& form) {
 
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec& form, Player player)
-    : QWidget(nullptr, flagsFor(form)), form_(form), player_(std::move(player)) {
+FormWindow::FormWindow(const FormSpec& form, Actions actions)
+    : QWidget(nullptr, flagsFor(form)), form_(form), actions_(std::move(actions)) {
     setObjectName(QString::fromStdString(form.name()));
     setWindowTitle(QString::fromStdString(form.caption()));
     // A window with a drawing of its own ("icon.zdorov") wears it; the others the game's.
@@ -56,7 +56,8 @@ void FormWindow::build() {
             if (!described.frame.empty()) {
                 const int frame = form_.indexOf(described.frame);
                 if (frame < 0 || !widgets_[static_cast<std::size_t>(frame)])
-                    throw std::logic_error("control " + described.name + " of " + form_.name() + " is in an unknown frame");
+                    throw std::logic_error("control " + described.name + " of " + form_.name() +
+                                           " is in an unknown frame");
                 parent = widgets_[static_cast<std::size_t>(frame)];
             }
             QWidget* widget = createControl(described, parent);
@@ -65,7 +66,8 @@ void FormWindow::build() {
             watch(widget, static_cast<int>(i));
             if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) watch(area->viewport(), static_cast<int>(i));
             if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                connect(button, &QAbstractButton::clicked, this, [this, i] { player_.click(form_.controls()[i].name); });
+                connect(button, &QAbstractButton::clicked, this,
+                        [this, i] { actions_.click(form_.controls()[i].name); });
         }
     }
     showModel(WindowModel(form_));
@@ -111,7 +113,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (control >= 0 && widget && !movedOverInnerControl(widget, control, pos))
-            player_.hover(form_.controls()[static_cast<std::size_t>(control)].name);
+            actions_.hover(form_.controls()[static_cast<std::size_t>(control)].name);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -119,12 +121,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The game unloads its windows itself; the close box only asks it to.
     event->ignore();
-    if (form_.closeBox() && player_.close) player_.close();
+    if (form_.closeBox() && actions_.close) actions_.close();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && form_.closeBox() && form_.name() != kMainWindow && player_.close) {
-        player_.close();
+    if (event->key() == Qt::Key_Escape && form_.closeBox() && form_.name() != kMainWindow && actions_.close) {
+        actions_.close();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -20,13 +20,13 @@ class FormWindow : public QWidget {
 
 public:
     // Where the player's gestures go, by control name.
-    struct Player {
+    struct Actions {
         std::function<void(const std::string& control)> click;
         std::function<void(const std::string& control)> hover;
         std::function<void()> close;  // the close box, and Esc in a secondary window
     };
 
-    FormWindow(const FormSpec& form, Player player);
+    FormWindow(const FormSpec& form, Actions actions);
 
     const FormSpec& form() const { return form_; }
     QWidget* control(std::string_view name) const;  // nullptr for a name the form lacks
@@ -45,8 +45,8 @@ private:
     bool movedOverInnerControl(QWidget* widget, int control, const QPoint& pos) const;
 
     const FormSpec& form_;
-    Player player_;
-    std::vector<QWidget*> widgets_;  // in the order of form_.controls()
+    Actions actions_;
+    std::vector<QWidget*> widgets_;   // in the order of form_.controls()
     QHash<QObject*, int> controlOf_;  // widgets (and their inner parts) by control
 };
 

@@ -75,21 +75,21 @@ void QtFrontEnd::showNotice() {
     if (auto* line = qobject_cast<TextBox*>(main->control(kHintLine))) line->setContents(notice_);
 }
 
-FormWindow::Player QtFrontEnd::playerFor(const std::string& window) {
-    FormWindow::Player player;
-    player.click = [this, window](const std::string& control) {
+FormWindow::Actions QtFrontEnd::actionsFor(const std::string& window) {
+    FormWindow::Actions actions;
+    actions.click = [this, window](const std::string& control) {
         game_->click(window, control);
         refresh();
     };
-    player.hover = [this, window](const std::string& control) {
+    actions.hover = [this, window](const std::string& control) {
         game_->hover(window, control);
         refresh();
     };
-    player.close = [this, window] {
+    actions.close = [this, window] {
         game_->closeByPlayer(window);
         refresh();
     };
-    return player;
+    return actions;
 }
 
 void QtFrontEnd::place(FormWindow& window) const {
@@ -133,7 +133,7 @@ void QtFrontEnd::windowOpened(const WindowModel& model) {
         open->raise();
         return;
     }
-    auto* window = new FormWindow(model.form(), playerFor(model.name()));
+    auto* window = new FormWindow(model.form(), actionsFor(model.name()));
     windows_.emplace(model.name(), window);
     window->showModel(model);
     if (game_ && game_->isModal(model.name())) window->setWindowModality(Qt::ApplicationModal);

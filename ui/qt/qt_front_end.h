@@ -50,7 +50,7 @@ public:
     void programEnded() override;
 
 private:
-    FormWindow::Player playerFor(const std::string& window);
+    FormWindow::Actions actionsFor(const std::string& window);
     void place(FormWindow& window) const;
     void discard(FormWindow* window);
 

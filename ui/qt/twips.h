@@ -3,9 +3,9 @@
 // high-DPI scaling takes device-independent pixels from there.
 
 #include <QLine>
-#include <QtGlobal>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 
 #include "core/form.h"
 
