@@ -1,10 +1,16 @@
 // Деловар: the game's program.
 
 #include <QApplication>
+#include <memory>
+#include <string>
+#include <variant>
 
 #include "core/game.h"
 #include "core/random.h"
 #include "game/rules.h"
+#include "persist/data_folder.h"
+#include "ui/qt/boxes.h"
+#include "ui/qt/data_location.h"
 #include "ui/qt/font_warm_up.h"
 #include "ui/qt/looks.h"
 #include "ui/qt/qt_front_end.h"
@@ -19,14 +25,28 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     delovar::qt::applyLooks(app);
 
+    // The player's data: the kept game and saves/. Without it the game plays
+    // on, but closing it loses it, and the player is told so.
+    std::unique_ptr<delovar::DataFolder> data;
+    auto opened = delovar::DataFolder::open(delovar::qt::playerDataFolder().toStdString());
+    fonts.finish();  // a box or the name question lays out the first text
+    if (const auto* why = std::get_if<std::string>(&opened))
+        delovar::qt::messageBox(
+            QStringLiteral("Игра не сохраняется"),
+            QStringLiteral("Папка данных игры недоступна: %1. Игра не сохранится при закрытии окна; "
+                           "сохраняйте её кнопкой Save.")
+                .arg(QString::fromStdString(*why)))
+            ->exec();
+    else
+        data = std::move(std::get<std::unique_ptr<delovar::DataFolder>>(opened));
+
     delovar::SeededRandom random;
     random.reseedFromClock();
     delovar::qt::QtFrontEnd frontEnd;
-    delovar::Game game(frontEnd, random, delovar::makeRules());
+    delovar::Game game(frontEnd, random, delovar::makeRules(data.get()));
     frontEnd.attach(game);
     frontEnd.onProgramEnded([] { QApplication::quit(); });
 
-    fonts.finish();  // the name question lays out the first text
     game.startProgram();
     return game.ended() ? 0 : QApplication::exec();
 }

@@ -1,5 +1,6 @@
 // How fast the game answers, without windows: the season step, the start of
-// a game, the exchange's recomputation, saving and loading.
+// a game, the exchange's recomputation, saving and loading, and a click with
+// and without the game kept in a data folder.
 //
 //   delovar-bench [Google Benchmark's flags]
 
@@ -13,9 +14,12 @@
 #include "core/game.h"
 #include "finance/finance.h"
 #include "game/rules.h"
+#include "persist/data_folder.h"
+#include "persist/kept_game.h"
 #include "persist/loaded_game.h"
 #include "persist/saved_game_text.h"
 #include "replay/scripted_front_end.h"
+#include "ui/forms/forms.h"
 #include "ui/forms/names.h"
 
 namespace delovar {
@@ -42,7 +46,7 @@ public:
 // the player alive, so it runs for as long as a benchmark likes.
 class Midgame {
 public:
-    Midgame() : game(frontEnd, random, makeRules()) {
+    explicit Midgame(const DataFolder* data = nullptr) : game(frontEnd, random, makeRules(data)) {
         random.seed(7);
         game.startProgram();
         game.state().cash = 5000000;
@@ -144,6 +148,43 @@ void savedGameTextBothWays(benchmark::State& bench) {
     }
 }
 BENCHMARK(savedGameTextBothWays);
+
+// A click that changes the game, hiring a worker or dismissing one in turn,
+// without a data folder and with one on the disk (not in memory), where the
+// game is kept at the rest after every click. The difference is what
+// keeping costs a click.
+void click(benchmark::State& bench, const DataFolder* data) {
+    Midgame g(data);
+    bool hire = true;
+    for (auto _ : bench) {
+        g.click(hire ? "cmdraboci" : "cmdrabocisell");
+        hire = !hire;
+    }
+}
+
+void clickWithoutKeeping(benchmark::State& bench) { click(bench, nullptr); }
+BENCHMARK(clickWithoutKeeping)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void clickKeepingTheGame(benchmark::State& bench) {
+    std::string path = (std::filesystem::temp_directory_path() / "delovar-bench-XXXXXX").string();
+    if (!::mkdtemp(path.data())) return bench.SkipWithError("no folder for the data");
+    {
+        auto opened = DataFolder::open(path);
+        if (const auto* folder = std::get_if<std::unique_ptr<DataFolder>>(&opened)) click(bench, folder->get());
+    }
+    std::filesystem::remove_all(path);
+}
+BENCHMARK(clickKeepingTheGame)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The kept game's text alone, both ways.
+void keptGameTextBothWays(benchmark::State& bench) {
+    Midgame g;
+    for (auto _ : bench) {
+        const std::string text = keptGameText(g.game.inProgress(), forms::byName);
+        benchmark::DoNotOptimize(readKeptGame(text, forms::byName).index());
+    }
+}
+BENCHMARK(keptGameTextBothWays);
 
 }  // namespace
 }  // namespace delovar

@@ -7,8 +7,10 @@
 //
 // The three programs are built with the start-up probe; each is started RUNS
 // times (21 by default), in turns, with this environment (set
-// QT_QPA_PLATFORM to offscreen, or run under xvfb-run). Prints the medians
-// and the game's ratios to each yardstick.
+// QT_QPA_PLATFORM to offscreen, or run under xvfb-run), but each with an
+// empty data folder of its own, so that every game starts afresh and none
+// touches the player's. Prints the medians and the game's ratios to each
+// yardstick.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,7 +18,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -37,7 +41,16 @@ long long monotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-Start startOnce(const std::string& program) {
+// A fresh XDG_DATA_HOME below `base` for every start.
+void freshDataHome(const std::filesystem::path& base) {
+    static int starts = 0;
+    const std::filesystem::path home = base / std::to_string(++starts);
+    std::filesystem::create_directories(home);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+}
+
+Start startOnce(const std::string& program, const std::filesystem::path& dataHomes) {
+    freshDataHome(dataHomes);
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
@@ -85,13 +98,23 @@ int main(int argc, char** argv) {
     const std::string programs[kPrograms] = {argv[1], argv[2], argv[3]};
     const char* names[kPrograms] = {"game", "empty window", "window with text"};
     const int runs = argc > 4 ? std::max(1, std::stoi(argv[4])) : 21;
+    std::string pattern = (std::filesystem::temp_directory_path() / "delovar-startup-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::cerr << "cannot make a folder for the data folders\n";
+        return 1;
+    }
+    const std::filesystem::path dataHomes = pattern;
+    struct Remove {
+        const std::filesystem::path& path;
+        ~Remove() { std::filesystem::remove_all(path); }
+    } remove{dataHomes};
     try {
-        for (const std::string& program : programs) startOnce(program);  // warm the file cache
+        for (const std::string& program : programs) startOnce(program, dataHomes);  // warm the file cache
         std::vector<double> times[kPrograms];
         std::vector<long> peaks[kPrograms];
         for (int run = 0; run < runs; ++run)
             for (int i = 0; i < kPrograms; ++i) {
-                const Start s = startOnce(programs[i]);
+                const Start s = startOnce(programs[i], dataHomes);
                 times[i].push_back(s.milliseconds);
                 peaks[i].push_back(s.peakKilobytes);
             }

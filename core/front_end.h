@@ -5,10 +5,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace delovar {
 
 class WindowModel;
+
+// What a question for a saved game's name offers beyond its text box.
+struct FileChoice {
+    std::string folder;                // where the desktop's file dialog opens
+    std::vector<std::string> offered;  // answers to pick from, the likeliest first
+    bool saving = false;
+};
 
 class FrontEnd {
 public:
@@ -18,6 +26,15 @@ public:
     virtual void message(std::string_view title, std::string_view text) = 0;
     // A modal input box with OK and Cancel; Cancel gives an empty answer.
     virtual std::string input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) = 0;
+    // An input box for a saved game's name; a front end that offers no more
+    // than the text asks as input() does.
+    virtual std::string inputFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
+                                      const FileChoice&) {
+        return input(title, prompt, defaultAnswer);
+    }
+    // A short notice that needs no answer (a save is done); shown for a few
+    // seconds where it does not get in the way, or not at all.
+    virtual void notice(std::string_view) {}
     // A window has been shown (the main window once its game start is done).
     virtual void windowOpened(const WindowModel& window) = 0;
     // A window has been closed and unloaded (the main window: hidden and forgotten).

@@ -10,6 +10,8 @@ namespace {
 
 // Unwinds the handler whose action ended the game.
 struct GameOverSignal {};
+// Unwinds a handler whose program ended while it waited for a box.
+struct ProgramEndedSignal {};
 
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -27,6 +29,10 @@ void Rules::onClick(std::string_view window, std::string_view control, Handler h
 }
 
 void Rules::onLoad(std::string_view window, Handler handler) { load[std::string(window)] = std::move(handler); }
+
+void Rules::onCloseBox(std::string_view window, Handler handler) {
+    closeBoxes[std::string(window)] = std::move(handler);
+}
 
 struct Game::OpenWindow {
     std::unique_ptr<WindowModel> model;
@@ -79,7 +85,28 @@ Game::~Game() {
 
 void Game::startProgram() {
     state_ = GameState{};
-    openMainWindow();
+    try {
+        if (rules_.programStart) rules_.programStart(*this);
+        if (!mainOpen_) openMainWindow();
+    } catch (const ProgramEndedSignal&) {
+        return;
+    }
+    afterAction();
+}
+
+void Game::afterAction() {
+    if (!rules_.atRest || !atRest()) return;
+    try {
+        rules_.atRest(*this);
+    } catch (const ProgramEndedSignal&) {
+    }
+}
+
+bool Game::atRest() const {
+    if (!mainOpen_ || ended_ || running_ > 0 || !pending_.empty()) return false;
+    for (const auto& w : windows_)
+        if (w.modality == Modality::Modal) return false;
+    return true;
 }
 
 void Game::openMainWindow() {
@@ -105,27 +132,30 @@ std::size_t Game::position(std::string_view window) const {
     return npos;
 }
 
-Reach Game::reach(std::string_view window, std::string_view control) const {
+Reach Game::reachWindow(std::string_view window) const {
     if (ended_) return Reach::ProgramEnded;
-    const FormSpec* form = rules_.form(window);
-    if (!form) return Reach::UnknownWindow;
-    if (!form->find(control)) return Reach::UnknownControl;
+    if (!rules_.form(window)) return Reach::UnknownWindow;
 
     // A window is on top when no modal window was opened after it.
     std::size_t from = 0;
-    const WindowModel* model = nullptr;
     if (window == rules_.mainWindow) {
         if (!mainOpen_) return Reach::WindowNotOpen;
-        model = main_.get();
     } else {
         const std::size_t pos = position(window);
         if (pos == npos) return Reach::WindowNotOpen;
-        model = windows_[pos].model.get();
         from = pos + 1;
     }
     for (std::size_t i = from; i < windows_.size(); ++i)
         if (windows_[i].modality == Modality::Modal) return Reach::NotOnTop;
-    if (!(*model)[control].visible) return Reach::Hidden;
+    return Reach::Taken;
+}
+
+Reach Game::reach(std::string_view window, std::string_view control) const {
+    const Reach r = reachWindow(window);
+    if (r == Reach::ProgramEnded || r == Reach::UnknownWindow) return r;
+    if (!rules_.form(window)->find(control)) return Reach::UnknownControl;
+    if (r != Reach::Taken) return r;
+    if (!(*findWindow(window))[control].visible) return Reach::Hidden;
     return Reach::Taken;
 }
 
@@ -141,6 +171,7 @@ Reach Game::click(std::string_view window, std::string_view control) {
     }
     const auto handler = rules_.clicks.find(key(window, control));
     if (handler != rules_.clicks.end()) dispatch(handler->second, before);
+    afterAction();
     return Reach::Taken;
 }
 
@@ -156,22 +187,44 @@ Reach Game::hover(std::string_view window, std::string_view control) {
     return r;
 }
 
-void Game::closeByPlayer(std::string_view window) {
-    if (ended_ || window == rules_.mainWindow || position(window) == npos) return;
-    const std::string name(window);
-    act([name](Game& g) { g.closeWindow(name); });
+Reach Game::closeByPlayer(std::string_view window) {
+    const Reach r = reachWindow(window);
+    if (r != Reach::Taken) return r;
+    if (!rules_.form(window)->closeBox()) return Reach::NoCloseBox;
+    if (const auto handler = rules_.closeBoxes.find(std::string(window)); handler != rules_.closeBoxes.end()) {
+        act(handler->second);
+    } else if (window != rules_.mainWindow) {
+        const std::string name(window);
+        act([name](Game& g) { g.closeWindow(name); });
+    }
+    return Reach::Taken;
 }
 
-void Game::act(const Handler& action) { dispatch(action, snapshot()); }
+void Game::endSession() {
+    if (ended_) return;
+    afterAction();
+    endProgram();
+}
+
+void Game::act(const Handler& action) {
+    dispatch(action, snapshot());
+    afterAction();
+}
 
 void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& before) {
     const std::uint64_t startSerial = serial_;
     auto outer = std::exchange(action_, before);
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(++c) {}
+        ~Running() { --count; }
+    } running(running_);
     try {
         handler(*this);
     } catch (const Overflow& overflow) {
         undo(*before, overflow.value());
     } catch (const GameOverSignal&) {
+    } catch (const ProgramEndedSignal&) {
     }
     action_ = std::move(outer);
 
@@ -232,10 +285,46 @@ WindowModel& Game::window(std::string_view name) {
     throw std::logic_error("window " + std::string(name) + " is not open");
 }
 
-void Game::message(std::string_view title, std::string_view text) { frontEnd_.message(title, text); }
+// A box returns after the program has ended under it only when the desktop's
+// session ended: the handler goes no further.
+void Game::message(std::string_view title, std::string_view text) {
+    frontEnd_.message(title, text);
+    if (ended_) throw ProgramEndedSignal{};
+}
 
 std::string Game::ask(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) {
-    return frontEnd_.input(title, prompt, defaultAnswer);
+    std::string answer = frontEnd_.input(title, prompt, defaultAnswer);
+    if (ended_) throw ProgramEndedSignal{};
+    return answer;
+}
+
+std::string Game::askFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
+                              const FileChoice& choice) {
+    std::string answer = frontEnd_.inputFileName(title, prompt, defaultAnswer, choice);
+    if (ended_) throw ProgramEndedSignal{};
+    return answer;
+}
+
+void Game::notice(std::string_view text) { frontEnd_.notice(text); }
+
+GameInProgress Game::inProgress() const {
+    GameInProgress kept{state_, main_->controls(), {}};
+    for (const auto& w : windows_)
+        if (w.modality == Modality::Modeless) kept.modelessWindows.push_back(w.model->name());
+    return kept;
+}
+
+void Game::resumeGame(const GameInProgress& kept) {
+    if (main_) throw std::logic_error("a game resumes only at program start");
+    const FormSpec* form = rules_.form(rules_.mainWindow);
+    if (!form) throw std::logic_error("no main window form");
+    main_ = std::make_unique<WindowModel>(*form);
+    main_->setControls(kept.mainControls);
+    state_ = kept.state;
+    state_.restarted = true;
+    mainOpen_ = true;
+    frontEnd_.windowOpened(*main_);
+    for (const std::string& window : kept.modelessWindows) openWindow(window, Modality::Modeless);
 }
 
 WindowModel& Game::openWindow(std::string_view name, Modality modality, Handler afterClose) {
@@ -263,6 +352,7 @@ void Game::closeWindow(std::string_view name) {
 void Game::gameOver() {
     pending_.clear();
     closeMainWindow();
+    if (rules_.gameEnded) rules_.gameEnded(*this);
     openWindow(rules_.gameOverWindow, Modality::Modal);
     throw GameOverSignal{};
 }

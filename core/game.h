@@ -39,15 +39,33 @@ struct Rules {
     Handler gameStart;                                // the main window's load
     std::unordered_map<std::string, Handler> load;    // other windows' load, by window
     std::unordered_map<std::string, Handler> clicks;  // by "window.control"
+    // What a window's close box does instead of unloading the window, by window.
+    std::unordered_map<std::string, Handler> closeBoxes;
+
+    // What the player's data hears of; empty when the program keeps no data.
+    // At program start, before the main window opens: may resume a kept game
+    // (Game::resumeGame) or tell the player something.
+    Handler programStart;
+    Handler atRest;     // an action is over: no modal window open, no rule waiting
+    Handler gameEnded;  // the game is over; the game-over window opens next
 
     void onClick(std::string_view window, std::string_view control, Handler handler);
     void onLoad(std::string_view window, Handler handler);
+    void onCloseBox(std::string_view window, Handler handler);
 };
 
 enum class Modality { Modal, Modeless };
 
-// Why a click or mouse move was not taken.
-enum class Reach { Taken, UnknownWindow, UnknownControl, WindowNotOpen, NotOnTop, Hidden, ProgramEnded };
+// Why a click, mouse move or close box was not taken.
+enum class Reach { Taken, UnknownWindow, UnknownControl, WindowNotOpen, NotOnTop, Hidden, NoCloseBox, ProgramEnded };
+
+// A game in progress as resuming it needs it.
+struct GameInProgress {
+    GameState state;
+    std::vector<ControlState> mainControls;    // in the order of the main window's form
+    std::vector<std::string> modelessWindows;  // left open, in the order they were opened
+    bool operator==(const GameInProgress&) const = default;
+};
 
 class Game {
 public:
@@ -60,9 +78,14 @@ public:
     void startProgram();                                             // opens the first main window
     Reach click(std::string_view window, std::string_view control);  // a check box flips first
     Reach hover(std::string_view window, std::string_view control);  // the hint line
-    // The player closed a window with its title bar's close box: the window is
-    // unloaded as its own close button would, and whatever waited for it goes on.
-    void closeByPlayer(std::string_view window);
+    // The player closed a window with its title bar's close box: the rules'
+    // close box handler runs, or else the window is unloaded as its own close
+    // button would, and whatever waited for it goes on.
+    Reach closeByPlayer(std::string_view window);
+    // The desktop's session ends: the game is kept as it stands if it is at
+    // a rest (otherwise as at its last rest), and the program ends. A handler
+    // waiting for a box stops once the box is gone.
+    void endSession();
     // Runs any action as a click runs its handler: a result that does not fit
     // undoes it, and a game over ends it. For tests and tools.
     void act(const Handler& action);
@@ -70,6 +93,10 @@ public:
     bool ended() const { return ended_; }
     // The window a click would reach, or why it would not.
     Reach reach(std::string_view window, std::string_view control) const;
+    // Whether the window is open and on top, or why it is not.
+    Reach reachWindow(std::string_view window) const;
+    // No handler running, no modal window open: the moment to keep the game.
+    bool atRest() const;
     // The secondary windows open now, in the order they were opened.
     std::vector<const WindowModel*> openWindows() const;
     bool isModal(std::string_view window) const;
@@ -84,10 +111,19 @@ public:
     WindowModel* findWindow(std::string_view name);
     const WindowModel* findWindow(std::string_view name) const;
     WindowModel& window(std::string_view name);  // an open window; a fault otherwise
+    const FormSpec* formOf(std::string_view window) const { return rules_.form(window); }
     Random& random() { return random_; }
 
     void message(std::string_view title, std::string_view text);
     std::string ask(std::string_view title, std::string_view prompt, std::string_view defaultAnswer);
+    std::string askFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
+                            const FileChoice& choice);
+    void notice(std::string_view text);
+
+    // The running game with its main window and modeless windows; and, at
+    // program start only, that game opened again as it was (`novaya` set).
+    GameInProgress inProgress() const;
+    void resumeGame(const GameInProgress& kept);
 
     // Opens a window (its load handler runs first). A window already open is
     // left as it is. `afterClose` runs once it has closed (see above).
@@ -110,6 +146,7 @@ private:
     void closeMainWindow();
     void dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& before);
     void runPending();
+    void afterAction();
     std::shared_ptr<Snapshot> snapshot();
     void forgetMarks();
     void undo(const Snapshot& before, const std::string& what);
@@ -126,7 +163,7 @@ private:
     bool ended_ = false;
     std::vector<OpenWindow> windows_;
     std::uint64_t serial_ = 0;  // counts window openings
-    std::uint64_t actionSerial_ = 0;
+    int running_ = 0;           // handlers running, nested ones included
     std::shared_ptr<Snapshot> action_;
     // What waits for a window to close, each with the action it belongs to.
     using Waiting = std::vector<std::pair<Handler, std::shared_ptr<Snapshot>>>;

@@ -18,6 +18,11 @@ const ControlState& WindowModel::operator[](std::string_view control) const {
     return const_cast<WindowModel&>(*this)[control];
 }
 
+void WindowModel::setControls(std::vector<ControlState> controls) {
+    if (controls.size() != controls_.size()) throw std::logic_error("window " + name() + ": wrong number of controls");
+    controls_ = std::move(controls);
+}
+
 ControlState* WindowModel::find(std::string_view control) {
     const int i = form_->indexOf(control);
     return i < 0 ? nullptr : &touch(static_cast<std::size_t>(i));

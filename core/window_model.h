@@ -39,6 +39,8 @@ public:
 
     // Same order as form().controls().
     const std::vector<ControlState>& controls() const { return controls_; }
+    // Every control at once, as controls() gave them; a list of another length is a fault.
+    void setControls(std::vector<ControlState> controls);
 
     // Undoing an action without copying the window: from a mark on, the
     // first write to each control keeps its old state in a journal, and

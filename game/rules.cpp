@@ -35,7 +35,7 @@ void refused(Game& game, const std::string& what) {
 
 }  // namespace
 
-Rules makeRules() {
+Rules makeRules(const DataFolder* data) {
     Rules rules;
     rules.form = forms::byName;
     rules.mainWindow = kMainWindow;
@@ -52,7 +52,8 @@ Rules makeRules() {
     installSeasonRules(rules);
     installHealthRules(rules);
     installCasinoRules(rules);
-    installPersistRules(rules);
+    installPersistRules(rules, data);
+    installKeeping(rules, data);
     return rules;
 }
 

@@ -5,6 +5,10 @@
 
 namespace delovar {
 
-Rules makeRules();
+class DataFolder;
+
+// With the player's data folder, or null for a program that keeps nothing
+// between runs. The folder must outlive the rules.
+Rules makeRules(const DataFolder* data = nullptr);
 
 }  // namespace delovar

@@ -10,9 +10,7 @@
 #include <vector>
 
 namespace delovar {
-namespace {
 
-// The system's reasons in the player's words; `missing` says what ENOENT means.
 std::string reason(int error, const char* missing) {
     if (error == ENOENT) return missing;
     static constexpr std::array<std::pair<int, const char*>, 11> kReasons = {{
@@ -32,6 +30,8 @@ std::string reason(int error, const char* missing) {
         if (code == error) return text;
     return "системная ошибка " + std::to_string(error);
 }
+
+namespace {
 
 bool writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;

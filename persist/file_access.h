@@ -9,6 +9,10 @@
 
 namespace delovar {
 
+// The system's reason for a failure in the player's words; `missing` says
+// what ENOENT means.
+std::string reason(int error, const char* missing);
+
 // Writes `bytes` to a temporary file beside `path` and renames it over
 // `path`, so an existing file is either replaced whole or left as it was.
 // Returns why it failed, for the player, or nullopt on success.

@@ -1,10 +1,24 @@
 #pragma once
-// The main window's Save and Load buttons.
+// The main window's Save and Load buttons, and keeping the game in progress
+// in the player's data folder.
 
 #include "core/game.h"
 
 namespace delovar {
 
-void installPersistRules(Rules& rules);
+class DataFolder;
+
+// Save and Load. With a data folder (`folder` not null) a bare name lies in
+// its saves/, "~" is the home folder, and the load box offers the games
+// found there and those used lately.
+void installPersistRules(Rules& rules, const DataFolder* folder);
+
+// The game in progress kept in the folder at every rest, resumed at the
+// next program start and forgotten when the game is over; the main window's
+// close box keeps it and ends the program. Without a folder, or in a copy of
+// the program that cannot keep its game there since another copy holds the
+// folder (it says so at its start), the close box leaves the game as "Выход"
+// does.
+void installKeeping(Rules& rules, const DataFolder* folder);
 
 }  // namespace delovar

@@ -1,6 +1,7 @@
 #include "persist/save_load.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "persist/file_access.h"
 #include "persist/loaded_game.h"
 #include "persist/persist.h"
+#include "persist/saved_game_files.h"
 #include "ui/forms/names.h"
 
 namespace delovar {
@@ -24,14 +26,29 @@ constexpr std::string_view kNotLoaded = "Не загружено";
 // A saved game has 165 short lines; anything far larger is not one.
 constexpr std::size_t kLargestFile = 1 << 20;
 
-std::string filePath(std::string answer) { return answer + std::string(kSavedGameExtension); }
-
 std::string quoted(const std::string& path) { return "«" + path + "»"; }
+
+// The file an answer to the save or load box names. With a data folder the
+// box also opens the file dialog in saves/ and, for loading, offers the
+// saved games it knows.
+std::string askForFile(Game& game, std::string_view prompt, const DataFolder* folder, bool saving) {
+    if (!folder) return savedGamePath(game.ask(kTitle, prompt, kDefaultName), folder);
+    FileChoice choice{folder->saves(), {}, saving};
+    if (!saving) choice.offered = offeredSavedGames(*folder);
+    return savedGamePath(game.askFileName(kTitle, prompt, kDefaultName, choice), folder);
+}
+
+std::string savedNotice(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (name.starts_with('.'))
+        return "Игра сохранена в файл " + quoted(path) + "; он скрыт, так как его имя начинается с точки";
+    return "Игра сохранена в файл " + quoted(path);
+}
 
 }  // namespace
 
-void saveGame(Game& game) {
-    const std::string path = filePath(game.ask(kTitle, "Куда?", kDefaultName));
+void saveGame(Game& game, const DataFolder* folder) {
+    const std::string path = askForFile(game, "Куда?", folder, true);
     const auto text = savedGameText(game.state());
     if (const auto* fault = std::get_if<FileFault>(&text)) {
         game.message(kNotSaved, "Игру нельзя записать в файл: " + describe(*fault));
@@ -41,11 +58,13 @@ void saveGame(Game& game) {
         game.message(kNotSaved, "Не удалось записать файл " + quoted(path) + ": " + *why);
         return;
     }
+    if (folder) rememberSavedGame(*folder, path);
     refreshStatus(game);
+    game.notice(savedNotice(path));
 }
 
-void loadGame(Game& game) {
-    const std::string path = filePath(game.ask(kTitle, "Откуда?", kDefaultName));
+void loadGame(Game& game, const DataFolder* folder) {
+    const std::string path = askForFile(game, "Откуда?", folder, false);
     const auto bytes = readSmallFile(path, kLargestFile);
     if (const auto* failure = std::get_if<ReadFailure>(&bytes)) {
         game.message(kNotLoaded, "Не удалось прочитать файл " + quoted(path) + ": " + failure->why);
@@ -56,6 +75,7 @@ void loadGame(Game& game) {
         game.message(kNotLoaded, "Файл " + quoted(path) + " не годится: " + describe(*fault));
         return;
     }
+    if (folder) rememberSavedGame(*folder, path);
     showLoadedGame(game, std::move(std::get<GameState>(loaded)));
 }
 
@@ -81,9 +101,9 @@ void showLoadedGame(Game& game, GameState loaded) {
     refreshExchange(game);
 }
 
-void installPersistRules(Rules& rules) {
-    rules.onClick(kMainWindow, "cmdsave", saveGame);
-    rules.onClick(kMainWindow, "cmdload", loadGame);
+void installPersistRules(Rules& rules, const DataFolder* folder) {
+    rules.onClick(kMainWindow, "cmdsave", [folder](Game& g) { saveGame(g, folder); });
+    rules.onClick(kMainWindow, "cmdload", [folder](Game& g) { loadGame(g, folder); });
 }
 
 }  // namespace delovar

@@ -5,14 +5,17 @@
 
 namespace delovar {
 
+class DataFolder;
 class Game;
 
-// `cmdsave`: asks where, writes the file safely, then the status refresh.
-void saveGame(Game& game);
+// `cmdsave`: asks where, writes the file safely, then the status refresh
+// and a notice of where the file went. `folder` may be null.
+void saveGame(Game& game, const DataFolder* folder);
 
 // `cmdload`: asks from where; a file that is good throughout replaces the
 // running game, any other leaves it as it was and tells the player why.
-void loadGame(Game& game);
+// A file saved or loaded is remembered in `folder`, when there is one.
+void loadGame(Game& game, const DataFolder* folder);
 
 // Makes a checked state (see loadedGame) the running game: the ownership
 // boxes and the staff's buttons follow its flags, then the status panel,

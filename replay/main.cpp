@@ -2,18 +2,24 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "persist/data_folder.h"
 #include "replay/player.h"
 
 int main(int argc, char** argv) {
     bool check = false;
     std::string path;
+    std::optional<std::string> dataPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--check" && !check) {
             check = true;
+        } else if (arg == "--data" && !dataPath && i + 1 < argc) {
+            dataPath = argv[++i];
         } else if (path.empty() && (arg == "-" || arg.rfind("-", 0) != 0)) {
             path = arg;
         } else {
@@ -22,7 +28,7 @@ int main(int argc, char** argv) {
         }
     }
     if (path.empty()) {
-        std::cerr << "usage: delovar-replay [--check] SCRIPT   (SCRIPT may be - for standard input)\n";
+        std::cerr << "usage: delovar-replay [--check] [--data DIR] SCRIPT   (SCRIPT may be - for standard input)\n";
         return 2;
     }
 
@@ -37,5 +43,14 @@ int main(int argc, char** argv) {
         }
         text << file.rdbuf();
     }
-    return delovar::replay::play(text.str(), check, std::cout, std::cerr);
+    std::unique_ptr<delovar::DataFolder> data;
+    if (dataPath) {
+        auto opened = delovar::DataFolder::open(*dataPath);
+        if (const auto* why = std::get_if<std::string>(&opened)) {
+            std::cout << "error: " << *why << '\n';
+            return 2;
+        }
+        data = std::move(std::get<std::unique_ptr<delovar::DataFolder>>(opened));
+    }
+    return delovar::replay::play(text.str(), check, std::cout, std::cerr, data.get());
 }

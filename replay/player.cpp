@@ -2,12 +2,14 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
 #include "game/rules.h"
+#include "persist/data_folder.h"
 #include "replay/script.h"
 #include "replay/scripted_front_end.h"
 #include "replay/values.h"
@@ -55,24 +57,31 @@ void checkReach(Reach r, std::string_view window, std::string_view name, bool ho
         case Reach::Hidden:
             if (!hovering) throw ScriptError("control " + std::string(name) + " is hidden");
             return;
+        case Reach::NoCloseBox:
+            throw ScriptError("window " + std::string(window) + " has no close box");
     }
 }
 
 class ScriptRun {
 public:
-    explicit ScriptRun(std::ostream& out)
-        : out_(out),
-          frontEnd_([this](std::string line) { emit(std::move(line)); }),
-          game_(frontEnd_, random_, makeRules()) {}
+    ScriptRun(std::ostream& out, const DataFolder* data)
+        : out_(out), data_(data), frontEnd_([this](std::string line) { emit(std::move(line)); }) {
+        newRun();
+    }
 
     void run(const Command& c) {
         line_ = c.line;
         if (c.verb.empty()) throw ScriptError(c.args.at(0));
-        if (game_.ended()) throw ScriptError("the program has ended");
+        // With a data folder the program may be started again after it ended,
+        // with what was queued for it.
+        const bool beforeNextRun =
+            data_ && (c.verb == "start" || c.verb == "answer" || c.verb == "draw" || c.verb == "seed");
+        if (game_->ended() && !beforeNextRun) throw ScriptError("the program has ended");
         if (c.verb == "start") {
             arguments(c, 0);
-            if (game_.started()) throw ScriptError("the program has already started");
-            game_.startProgram();
+            if (game_->ended()) newRun();
+            if (game_->started()) throw ScriptError("the program has already started");
+            game_->startProgram();
         } else if (c.verb == "answer") {
             if (!c.quotedArg && !c.args.empty()) throw ScriptError("an answer must stand in double quotes");
             frontEnd_.queueAnswer(c.args.empty() ? std::string() : c.args[0]);
@@ -82,9 +91,13 @@ public:
         } else if (c.verb == "seed") {
             arguments(c, 1);
             random_.seed(parseSeed(c.args[0]));
+        } else if (c.verb == "close") {
+            arguments(c, 1);
+            if (!game_->started()) throw ScriptError("the program has not started");
+            checkReach(game_->closeByPlayer(c.args[0]), c.args[0], c.args[0], false);
         } else if (c.verb == "click" || c.verb == "hover") {
             arguments(c, 1);
-            if (!game_.started()) throw ScriptError("the program has not started");
+            if (!game_->started()) throw ScriptError("the program has not started");
             const std::string& name = c.args[0];
             const auto dot = name.find('.');
             const std::string_view window =
@@ -92,13 +105,14 @@ public:
             const std::string_view control =
                 dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
             const bool hovering = c.verb == "hover";
-            checkReach(hovering ? game_.hover(window, control) : game_.click(window, control), window, name, hovering);
+            checkReach(hovering ? game_->hover(window, control) : game_->click(window, control), window, name,
+                       hovering);
         } else if (c.verb == "print") {
             arguments(c, 1);
-            emit(printLine(game_, c.args[0]));
+            emit(printLine(*game_, c.args[0]));
         } else if (c.verb == "dump") {
             arguments(c, 0);
-            for (std::string& line : dumpLines(game_)) emit(std::move(line));
+            for (std::string& line : dumpLines(*game_)) emit(std::move(line));
         } else {
             throw ScriptError("unknown command " + c.verb);
         }
@@ -112,17 +126,24 @@ public:
     const std::vector<TranscriptLine>& transcript() const { return transcript_; }
 
 private:
+    // A run of the program; the queued answers and draws carry over.
+    void newRun() {
+        game_.reset();
+        game_ = std::make_unique<Game>(frontEnd_, random_, makeRules(data_));
+    }
+
     static void arguments(const Command& c, std::size_t count) {
         if (c.args.size() != count)
             throw ScriptError(c.verb + " takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s"));
     }
 
     std::ostream& out_;
+    const DataFolder* data_;
     int line_ = 0;
     std::vector<TranscriptLine> transcript_;
     ScriptedRandom random_;
     ScriptedFrontEnd frontEnd_;
-    Game game_;
+    std::unique_ptr<Game> game_;
 };
 
 // The first place where the transcript and the `>` lines part ways.
@@ -149,13 +170,14 @@ bool compare(const std::vector<TranscriptLine>& got, const std::vector<const Com
 
 }  // namespace
 
-int play(std::string_view script, bool check, std::ostream& transcript, std::ostream& diagnostics) {
+int play(std::string_view script, bool check, std::ostream& transcript, std::ostream& diagnostics,
+         const DataFolder* data) {
     const std::vector<Command> commands = parseScript(script);
     std::vector<const Command*> expected;
     for (const Command& c : commands)
         if (c.verb == ">") expected.push_back(&c);
 
-    ScriptRun player(transcript);
+    ScriptRun player(transcript, data);
     try {
         for (const Command& c : commands)
             if (c.verb != ">") player.run(c);

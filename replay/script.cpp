@@ -1,5 +1,7 @@
 #include "replay/script.h"
 
+#include "core/quoted_text.h"
+
 namespace delovar::replay {
 namespace {
 
@@ -101,28 +103,6 @@ std::string takeQuoted(std::string_view& rest) {
     return out;
 }
 
-std::string quote(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            default:
-                out += c;
-        }
-    }
-    out += '"';
-    return out;
-}
+std::string quote(std::string_view text) { return quotedText(text); }
 
 }  // namespace delovar::replay

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QTest>
 
 #include "game/rules.h"
 #include "ui/forms/names.h"
+#include "ui/qt/file_name_box.h"
 
 namespace delovar::qt::testing {
 
@@ -20,29 +22,62 @@ BoxAnswerer::BoxAnswerer() {
 void BoxAnswerer::answerOpenBox() {
     QWidget* top = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(top)) {
-        seen.push_back({SeenBox::Message, box->windowTitle(), box->text(), {}, box->icon()});
+        if (beforeAnswer && !beforeAnswer(box)) return;
+        SeenBox message;
+        message.kind = SeenBox::Message;
+        message.title = box->windowTitle();
+        message.text = box->text();
+        message.icon = box->icon();
+        seen.push_back(std::move(message));
         box->button(QMessageBox::Ok)->click();
     } else if (auto* box = qobject_cast<QInputDialog*>(top)) {
-        const auto* buttons = box->findChild<QDialogButtonBox*>();
-        const bool okAndCancel = buttons &&
-                                 buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel) &&
-                                 buttons->button(QDialogButtonBox::Ok)->text() == QStringLiteral("OK") &&
-                                 buttons->button(QDialogButtonBox::Cancel)->text() == QStringLiteral("Отмена");
-        seen.push_back(
-            {SeenBox::Input, box->windowTitle(), box->labelText(), box->textValue(), QMessageBox::NoIcon, okAndCancel});
-        std::optional<QString> answer = box->textValue();  // none queued: the default
-        if (!answers_.empty()) {
-            answer = answers_.front();
-            answers_.pop_front();
+        answer(
+            box, box->labelText(), [box] { return box->textValue(); },
+            [box](const QString& text) { box->setTextValue(text); });
+    } else if (auto* box = qobject_cast<FileNameBox*>(top)) {
+        answer(
+            box, box->prompt(), [box] { return box->answer(); }, [box](const QString& text) { box->setAnswer(text); });
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(top)) {
+        fileDialogFolders.push_back(dialog->directory().absolutePath());
+        if (files_.empty()) {
+            dialog->reject();
+            return;
         }
-        if (answer) {
-            box->setTextValue(*answer);
-            box->accept();
-        } else {
-            box->reject();
-        }
+        dialog->selectFile(files_.front());
+        files_.pop_front();
+        static_cast<QDialog*>(dialog)->accept();
     }
 }
+
+void BoxAnswerer::answer(QDialog* box, const QString& prompt, const std::function<QString()>& text,
+                         const std::function<void(const QString&)>& setText) {
+    SeenBox seenBox;
+    seenBox.kind = SeenBox::Input;
+    seenBox.title = box->windowTitle();
+    seenBox.text = prompt;
+    seenBox.defaultAnswer = text();
+    const auto* buttons = box->findChild<QDialogButtonBox*>();
+    seenBox.okAndCancel = buttons && buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel) &&
+                          buttons->button(QDialogButtonBox::Ok)->text() == QStringLiteral("OK") &&
+                          buttons->button(QDialogButtonBox::Cancel)->text() == QStringLiteral("Отмена");
+    if (auto* fileBox = qobject_cast<FileNameBox*>(box)) seenBox.offered = fileBox->offered();
+    if (std::exchange(lastSeen_, box) != box) seen.push_back(std::move(seenBox));
+    if (beforeAnswer && !beforeAnswer(box)) return;
+    std::optional<QString> answer = text();  // none queued: the text as it stands
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    if (answer) {
+        setText(*answer);
+        box->accept();
+    } else {
+        box->reject();
+    }
+}
+
+Session::Session(const DataFolder& data, std::vector<std::optional<QString>> answers)
+    : Session(std::move(answers), makeRules(&data)) {}
 
 Session::Session(std::vector<std::optional<QString>> answers, Rules rules)
     : game(frontEnd, random, rules.form ? std::move(rules) : makeRules()) {

@@ -8,11 +8,13 @@
 #include <QStringList>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/game.h"
 #include "core/random.h"
+#include "persist/data_folder.h"
 #include "ui/forms/names.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/qt_front_end.h"
@@ -27,20 +29,31 @@ struct SeenBox {
     QString defaultAnswer;  // input boxes
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool okAndCancel = false;  // an input box offers "OK" and "Отмена"
+    QStringList offered;       // the load box's list of saved games
 };
 
 // Watches for modal message and input boxes and answers them: OK for a
 // message, the next queued answer for an input box (std::nullopt: Cancel).
+// A file dialog is answered with the next queued file.
 class BoxAnswerer : public QObject {
 public:
     BoxAnswerer();
     void queue(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
+    void queueFile(QString file) { files_.push_back(std::move(file)); }
     std::vector<SeenBox> seen;
+    std::vector<QString> fileDialogFolders;  // where each file dialog opened
+    // Runs before a box is answered; false leaves it open for the next turn
+    // (the test's own event may act on it first).
+    std::function<bool(QDialog* box)> beforeAnswer;
 
 private:
     void answerOpenBox();
+    void answer(QDialog* box, const QString& prompt, const std::function<QString()>& text,
+                const std::function<void(const QString&)>& setText);
     QTimer timer_;
     std::deque<std::optional<QString>> answers_;
+    std::deque<QString> files_;
+    const QDialog* lastSeen_ = nullptr;
 };
 
 // The same draws on every run: the price list's clock seed is ignored.
@@ -53,6 +66,9 @@ struct Session {
     // Starts the program; the answers go to the name and age questions.
     explicit Session(std::vector<std::optional<QString>> answers = {QStringLiteral("Иван"), QStringLiteral("30")},
                      Rules rules = {});
+    // The same with the player's data folder, where a game may wait to resume.
+    Session(const DataFolder& data,
+            std::vector<std::optional<QString>> answers = {QStringLiteral("Иван"), QStringLiteral("30")});
 
     FormWindow* window(std::string_view name) const { return frontEnd.window(name); }
     FormWindow* main() const { return window(kMainWindow); }

@@ -210,6 +210,141 @@ TEST_F(EngineTest, GameOverLeavesTheHandlerAndForgetsTheMainWindow) {
     EXPECT_EQ(g.reach("over", "cmdexit"), Reach::ProgramEnded);
 }
 
+// The moments the kept game is written: after an action, once no modal
+// window is open and no rule waits; never while a box waits for the player.
+TEST_F(EngineTest, RestsComeWhenNoModalWindowIsOpenAndNoRuleWaits) {
+    Rules r = rules();
+    std::vector<std::int32_t> rests;  // the cash at each rest
+    bool restDuringABox = false;
+    r.atRest = [&rests](Game& g) { rests.push_back(g.state().cash); };
+    Game* running = nullptr;
+    replay::ScriptedFrontEnd fe([&](std::string line) {
+        if (line.starts_with("message")) restDuringABox = restDuringABox || running->atRest();
+    });
+    replay::ScriptedRandom random;
+    Game g(fe, random, std::move(r));
+    running = &g;
+    g.startProgram();
+    EXPECT_EQ(rests, std::vector<std::int32_t>{100}) << "the start ends at a rest";
+
+    g.click(kMainWindow, "cmdgo");
+    g.click("entrance", "cmdin");
+    EXPECT_EQ(rests.size(), 1u) << "the visit's windows are open";
+    g.click("inside", "cmdleave");
+    EXPECT_EQ(rests, (std::vector<std::int32_t>{100, 104}));
+    EXPECT_FALSE(restDuringABox) << "the visit's closing message came before the rest";
+
+    g.openWindow("notes", Modality::Modeless);
+    g.click(kMainWindow, "chkbox");  // undone as too large, still an action
+    EXPECT_EQ(rests, (std::vector<std::int32_t>{100, 104, 104})) << "a modeless window leaves the game at a rest";
+    g.hover(kMainWindow, "cmdgo");
+    EXPECT_EQ(rests.size(), 3u) << "a mouse move is no action";
+}
+
+TEST_F(EngineTest, CloseBoxesRunTheRulesHandlerOrUnloadTheWindow) {
+    Rules r = rules();
+    int mainClosed = 0;
+    r.onCloseBox(kMainWindow, [&mainClosed](Game&) { ++mainClosed; });
+    replay::ScriptedFrontEnd fe([this](std::string line) { lines.push_back(std::move(line)); });
+    replay::ScriptedRandom random;
+    Game g(fe, random, std::move(r));
+    g.startProgram();
+    lines.clear();
+
+    g.openWindow("notes", Modality::Modeless);
+    EXPECT_EQ(g.closeByPlayer("notes"), Reach::Taken);
+    EXPECT_EQ(lines.back(), "close notes");
+    EXPECT_EQ(g.closeByPlayer("notes"), Reach::WindowNotOpen);
+    EXPECT_EQ(g.closeByPlayer("nowhere"), Reach::UnknownWindow);
+
+    g.click(kMainWindow, "cmdgo");
+    EXPECT_EQ(g.closeByPlayer(kMainWindow), Reach::NotOnTop);
+    g.click("entrance", "cmdin");
+    EXPECT_EQ(g.closeByPlayer("inside"), Reach::NoCloseBox);
+    g.click("inside", "cmdleave");
+    EXPECT_EQ(mainClosed, 0);
+    EXPECT_EQ(g.closeByPlayer(kMainWindow), Reach::Taken);
+    EXPECT_EQ(mainClosed, 1);
+    EXPECT_TRUE(g.mainOpen()) << "the handler decides what closing the main window does";
+
+    // Without a handler the main window's close box does nothing.
+    EXPECT_EQ(game.closeByPlayer(kMainWindow), Reach::Taken);
+    EXPECT_TRUE(game.mainOpen());
+}
+
+// A front end whose player logs out while the input box is open.
+class LogoutInTheBox : public FrontEnd {
+public:
+    Game* game = nullptr;
+    int boxes = 0;
+    void message(std::string_view, std::string_view) override { ++boxes; }
+    std::string input(std::string_view, std::string_view, std::string_view) override {
+        ++boxes;
+        game->endSession();
+        return "answer";
+    }
+    void windowOpened(const WindowModel&) override {}
+    void windowClosed(const WindowModel&) override {}
+    void programEnded() override {}
+};
+
+TEST_F(EngineTest, TheSessionEndsAtOnceAndAHandlerWaitingForABoxGoesNoFurther) {
+    Rules r = rules();
+    std::vector<std::int32_t> rests;
+    r.atRest = [&rests](Game& g) { rests.push_back(g.state().cash); };
+    r.onClick(kMainWindow, "cmdgo", [](Game& g) {
+        g.state().cash = 1;
+        g.ask("Куда?", "", "");
+        g.state().cash = 2;
+        g.message("after", "the box");
+    });
+    LogoutInTheBox fe;
+    replay::ScriptedRandom random;
+    Game g(fe, random, std::move(r));
+    fe.game = &g;
+    g.startProgram();
+    g.click(kMainWindow, "cmdgo");
+    EXPECT_TRUE(g.ended());
+    EXPECT_EQ(g.state().cash, 1);
+    EXPECT_EQ(fe.boxes, 1);
+    EXPECT_EQ(rests, std::vector<std::int32_t>{100}) << "the last rest is the one kept";
+
+    // At a rest the game is kept once more as it stands.
+    Rules resting = rules();
+    int restsThen = 0;
+    resting.atRest = [&restsThen](Game&) { ++restsThen; };
+    Game h(fe, random, std::move(resting));
+    h.startProgram();
+    h.endSession();
+    EXPECT_EQ(restsThen, 2);
+    EXPECT_TRUE(h.ended());
+}
+
+TEST_F(EngineTest, AResumedGameIsTheKeptOneWithItsWindowsAndNoGameStart) {
+    game.click(kMainWindow, "cmdgo");
+    game.click("entrance", "cmdout");
+    game.openWindow("notes", Modality::Modeless);
+    game.main()["chkbox"].value = 1;
+    game.main()["cmdhidden"].visible = true;
+    const GameInProgress kept = game.inProgress();
+    EXPECT_EQ(kept.modelessWindows, std::vector<std::string>{"notes"});
+
+    Rules r = rules();
+    r.programStart = [&kept](Game& g) { g.resumeGame(kept); };
+    replay::ScriptedFrontEnd fe([this](std::string line) { lines.push_back(std::move(line)); });
+    replay::ScriptedRandom random;
+    Game g(fe, random, std::move(r));
+    lines.clear();
+    g.startProgram();
+    EXPECT_EQ(lines, (std::vector<std::string>{"open main", "open notes"}));
+    GameState expected = kept.state;
+    expected.restarted = true;
+    EXPECT_EQ(g.state(), expected);
+    EXPECT_EQ(g.state().age, 1) << "no second game start";
+    EXPECT_EQ(g.main().controls(), kept.mainControls);
+    EXPECT_EQ(g.reach(kMainWindow, "cmdhidden"), Reach::Taken);
+}
+
 TEST_F(EngineTest, HintsGoToTheHintLine) {
     game.hover(kMainWindow, "cmdgo");
     EXPECT_EQ(game.main()["hints"].text, "Go hint");

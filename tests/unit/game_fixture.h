@@ -24,9 +24,10 @@ inline std::string message(std::string_view title, std::string_view text) {
 
 class GameFixture {
 public:
-    GameFixture()
+    // With the player's data folder, or none.
+    explicit GameFixture(const DataFolder* data = nullptr)
         : frontEnd_([this](std::string line) { lines.push_back(std::move(line)); }),
-          game(frontEnd_, random, makeRules()) {}
+          game(frontEnd_, random, makeRules(data)) {}
 
     // Starts the program with the two answers and the price list's nineteen draws.
     void start(std::string name = "Иван", std::string age = "30", double priceDraw = 0) {

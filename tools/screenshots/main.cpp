@@ -16,6 +16,7 @@
 #include "ui/forms/forms.h"
 #include "ui/forms/names.h"
 #include "ui/qt/boxes.h"
+#include "ui/qt/file_name_box.h"
 #include "ui/qt/looks.h"
 #include "ui/qt/qt_front_end.h"
 
@@ -107,6 +108,10 @@ int main(int argc, char** argv) {
     frontEnd.refresh();
     bool ok = save(*frontEnd.window(delovar::kMainWindow), folder, QStringLiteral("Delovar"));
 
+    // The same just after a save, with the notice in the hint line.
+    frontEnd.notice("Игра сохранена в файл «/home/ivan/.local/share/delovar/saves/первая партия.kpx»");
+    ok = save(*frontEnd.window(delovar::kMainWindow), folder, QStringLiteral("Delovar-saved")) && ok;
+
     // The same with the buttons that start hidden shown as well.
     delovar::WindowModel everything = game.main();
     for (const auto& described : everything.form().controls()) everything[described.name].visible = true;
@@ -155,5 +160,12 @@ int main(int argc, char** argv) {
                                        "Используйте русские или латинские буквы, цифры и знаки препинания"),
               folder, QStringLiteral("box-message")) &&
          ok;
+    // The save and load boxes, the load box with its list open.
+    const QString saves = QStringLiteral("/home/ivan/.local/share/delovar/saves");
+    delovar::qt::FileNameBox saving("SAVE", "Куда?", "диск:\\имя файла", {saves.toStdString(), {}, true});
+    ok = save(saving, folder, QStringLiteral("box-save")) && ok;
+    delovar::qt::FileNameBox loading("SAVE", "Откуда?", "диск:\\имя файла",
+                                     {saves.toStdString(), {"вторая", "первая партия", "~/Игры/старая"}, false});
+    ok = save(loading, folder, QStringLiteral("box-load")) && ok;
     return ok ? 0 : 1;
 }

@@ -2,10 +2,13 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 
 #include "core/game.h"
 #include "ui/forms/names.h"
 #include "ui/qt/boxes.h"
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/file_name_box.h"
 #include "ui/qt/twips.h"
 
 namespace delovar::qt {
@@ -14,14 +17,31 @@ namespace {
 // Where the main window opens on the screen, in twips.
 constexpr int kMainLeft = 480;
 constexpr int kMainTop = 420;
+constexpr int kNoticeMilliseconds = 6000;
+constexpr std::string_view kHintLine = "txthelp";
 
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
+QtFrontEnd::QtFrontEnd() {
+    noticeTimer_.setSingleShot(true);
+    QObject::connect(&noticeTimer_, &QTimer::timeout, [this] {
+        notice_.clear();
+        refresh();
+    });
+}
+
 QtFrontEnd::~QtFrontEnd() {
     for (auto& [name, window] : windows_) delete window;
     for (const auto& window : discarded_) delete window.data();
+}
+
+void QtFrontEnd::attach(Game& game) {
+    game_ = &game;
+    // The timer, a member, takes the connection away with the front end.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &noticeTimer_,
+                     [this](QSessionManager&) { game_->endSession(); });
 }
 
 FormWindow* QtFrontEnd::window(std::string_view name) const {
@@ -33,6 +53,27 @@ void QtFrontEnd::refresh() {
     if (!game_) return;
     for (auto& [name, window] : windows_)
         if (const WindowModel* model = game_->findWindow(name)) window->showModel(*model);
+    showNotice();
+}
+
+void QtFrontEnd::notice(std::string_view text) {
+    if (!game_ || !game_->mainOpen()) return;
+    notice_ = toQString(text);
+    hintUnderNotice_ = game_->main()[kHintLine].text;
+    noticeTimer_.start(kNoticeMilliseconds);
+    showNotice();
+}
+
+// The notice stands over the hint line's own text until its time is up or
+// a new hint comes.
+void QtFrontEnd::showNotice() {
+    if (notice_.isEmpty()) return;
+    FormWindow* main = window(kMainWindow);
+    if (!main || !game_->mainOpen() || game_->main()[kHintLine].text != hintUnderNotice_) {
+        notice_.clear();
+        return;
+    }
+    if (auto* line = qobject_cast<TextBox*>(main->control(kHintLine))) line->setContents(notice_);
 }
 
 FormWindow::Actions QtFrontEnd::actionsFor(const std::string& window) {
@@ -46,12 +87,7 @@ FormWindow::Actions QtFrontEnd::actionsFor(const std::string& window) {
         refresh();
     };
     actions.close = [this, window] {
-        // Leaving the main window by its close box is leaving the game, as its
-        // "Выход" button does: the game-over window then offers a new game.
-        if (window == kMainWindow)
-            game_->click(window, "cmdexit");
-        else
-            game_->closeByPlayer(window);
+        game_->closeByPlayer(window);
         refresh();
     };
     return actions;
@@ -82,6 +118,14 @@ std::string QtFrontEnd::input(std::string_view title, std::string_view prompt, s
     const auto box = inputBox(toQString(title), toQString(prompt), toQString(defaultAnswer));
     if (box->exec() != QDialog::Accepted) return {};
     return box->textValue().toStdString();
+}
+
+std::string QtFrontEnd::inputFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
+                                      const FileChoice& choice) {
+    refresh();
+    FileNameBox box(toQString(title), toQString(prompt), toQString(defaultAnswer), choice);
+    if (box.exec() != QDialog::Accepted) return {};
+    return box.answer().toStdString();
 }
 
 void QtFrontEnd::windowOpened(const WindowModel& model) {

@@ -4,6 +4,7 @@
 // mouse move or closing the windows show the game's models again.
 
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,13 +22,14 @@ namespace delovar::qt {
 
 class QtFrontEnd : public FrontEnd {
 public:
-    QtFrontEnd() = default;
+    QtFrontEnd();
     ~QtFrontEnd() override;
     QtFrontEnd(const QtFrontEnd&) = delete;
     QtFrontEnd& operator=(const QtFrontEnd&) = delete;
 
-    // The game this front end shows; set once, before the game starts.
-    void attach(Game& game) { game_ = &game; }
+    // The game this front end shows; set once, before the game starts. The
+    // desktop's logout then ends the game's session (Game::endSession).
+    void attach(Game& game);
     // What to do when the game ends the program (the application's quit).
     void onProgramEnded(std::function<void()> quit) { quit_ = std::move(quit); }
 
@@ -38,6 +40,11 @@ public:
 
     void message(std::string_view title, std::string_view text) override;
     std::string input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) override;
+    std::string inputFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
+                              const FileChoice& choice) override;
+    // Shown in the main window's hint line for a few seconds, until the
+    // hint line has something else to say.
+    void notice(std::string_view text) override;
     void windowOpened(const WindowModel& window) override;
     void windowClosed(const WindowModel& window) override;
     void programEnded() override;
@@ -47,7 +54,12 @@ private:
     void place(FormWindow& window) const;
     void discard(FormWindow* window);
 
+    void showNotice();
+
     Game* game_ = nullptr;
+    QString notice_;
+    std::string hintUnderNotice_;  // the hint line's own text when the notice came
+    QTimer noticeTimer_;
     std::map<std::string, FormWindow*, std::less<>> windows_;
     std::vector<QPointer<FormWindow>> discarded_;  // closed, deleted by the event loop
     std::function<void()> quit_;

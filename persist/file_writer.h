@@ -1,0 +1,43 @@
+#pragma once
+// One file written on a thread of its own, so that the player never waits
+// for the disk: the game hands over what the file is to hold and plays on.
+// A request not yet started gives way to a newer one, since only the last
+// counts. The file is replaced whole (replaceFile) or removed, never left
+// half written.
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace delovar {
+
+class FileWriter {
+public:
+    explicit FileWriter(std::string path);
+    ~FileWriter();  // finishes what was asked first
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    void write(std::string bytes);
+    void remove();
+    // Waits until every request so far is done.
+    void finish();
+    // Why the last request done failed, for the player; nullopt when it succeeded.
+    std::optional<std::string> failure();
+
+private:
+    void run();
+
+    const std::string path_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<std::optional<std::string>> next_;  // the next request: the bytes, or nullopt to remove
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::optional<std::string> failure_;
+    std::thread thread_;  // last: it starts once the rest is ready
+};
+
+}  // namespace delovar

@@ -1,0 +1,113 @@
+#include "persist/game_keeper.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+
+#include "core/game.h"
+#include "persist/file_access.h"
+#include "persist/kept_game.h"
+#include "persist/persist.h"
+#include "ui/forms/names.h"
+
+namespace delovar {
+namespace {
+
+constexpr std::string_view kNotResumed = "Игра не восстановлена";
+constexpr std::string_view kNotKept = "Игра не сохраняется";
+// A kept game is some ten kilobytes; anything far larger is not one.
+constexpr std::size_t kLargestFile = 1 << 20;
+
+}  // namespace
+
+void GameKeeper::resume(Game& game) {
+    const std::string path = folder_.keptGame();
+    if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return;
+    const auto bytes = readSmallFile(path, kLargestFile);
+    if (const auto* failure = std::get_if<ReadFailure>(&bytes)) return setAside(game, failure->why);
+    auto kept = readKeptGame(std::get<std::string>(bytes), [&](std::string_view w) { return game.formOf(w); });
+    if (const auto* fault = std::get_if<FileFault>(&kept)) return setAside(game, describe(*fault));
+    kept_ = std::get<std::string>(bytes);
+    game.resumeGame(std::get<GameInProgress>(kept));
+}
+
+// The file keeps its content under the first free name "damaged-kept-game-N".
+void GameKeeper::setAside(Game& game, const std::string& why) {
+    const std::string path = folder_.keptGame();
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = folder_.file("damaged-kept-game-" + std::to_string(n));
+        if (::access(aside.c_str(), F_OK) != 0 && errno == ENOENT) break;
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        game.message(kNotResumed, "Отложенную игру не удалось прочитать (" + why + "), а файл «" + path +
+                                      "» не удалось переименовать: " + reason(errno, "файл не найден") +
+                                      ". Начинается новая игра.");
+        return;
+    }
+    game.message(kNotResumed, "Отложенную игру не удалось прочитать (" + why + "). Файл сохранён под именем «" + aside +
+                                  "». Начинается новая игра.");
+}
+
+void GameKeeper::keep(Game& game) {
+    if (const auto why = writer_.failure()) {
+        kept_.clear();  // not on disk: written again
+        if (!told_) tell(game, *why, "Если закрыть окно сейчас, игра пропадёт.");
+        told_ = true;
+    } else {
+        told_ = false;
+    }
+    std::string text = keptGameText(game.inProgress(), [&](std::string_view w) { return game.formOf(w); });
+    if (text == kept_) return;
+    kept_ = text;
+    writer_.write(std::move(text));
+}
+
+bool GameKeeper::keepForClosing(Game& game) {
+    std::string text = keptGameText(game.inProgress(), [&](std::string_view w) { return game.formOf(w); });
+    if (text != kept_ || writer_.failure()) writer_.write(text);
+    writer_.finish();
+    if (const auto why = writer_.failure()) {
+        kept_.clear();
+        tell(game, *why, "Окно не закрыто: сохраните игру кнопкой Save или выйдите кнопкой «Выход».");
+        told_ = true;
+        return false;
+    }
+    kept_ = std::move(text);
+    return true;
+}
+
+void GameKeeper::tell(Game& game, const std::string& why, std::string_view what) {
+    game.message(kNotKept,
+                 "Не удалось записать игру в файл «" + folder_.keptGame() + "»: " + why + ". " + std::string(what));
+}
+
+void GameKeeper::forget() {
+    kept_.clear();
+    writer_.remove();
+}
+
+void installKeeping(Rules& rules, const DataFolder* folder) {
+    // Without a game kept, the close box leaves the game as "Выход" does.
+    rules.onCloseBox(kMainWindow, [](Game& g) { g.gameOver(); });
+    if (!folder) return;
+    if (!folder->keepsGames()) {
+        rules.programStart = [](Game& g) {
+            g.message("Деловар уже открыт",
+                      "Деловар уже запущен, и его игра сохраняется при закрытии. Эта игра сохраняться не будет: "
+                      "сохраните её кнопкой Save, если захотите продолжить.");
+        };
+        return;
+    }
+    auto keeper = std::make_shared<GameKeeper>(*folder);
+    rules.programStart = [keeper](Game& g) { keeper->resume(g); };
+    rules.atRest = [keeper](Game& g) { keeper->keep(g); };
+    rules.gameEnded = [keeper](Game&) { keeper->forget(); };
+    rules.onCloseBox(kMainWindow, [keeper](Game& g) {
+        if (keeper->keepForClosing(g)) g.endProgram();
+    });
+}
+
+}  // namespace delovar

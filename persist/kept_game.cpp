@@ -1,0 +1,291 @@
+#include "persist/kept_game.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "core/quoted_text.h"
+#include "core/state_fields.h"
+#include "ui/forms/names.h"
+
+namespace delovar {
+namespace {
+
+const std::string kHeader = "delovar kept game " + std::to_string(kKeptGameVersion);
+
+std::uint64_t fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string hex(std::uint64_t n) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(n));
+    return text;
+}
+
+// Every value of the state with its name, the saved ones first.
+const std::vector<const StateField*>& allFields() {
+    static const auto fields = [] {
+        std::vector<const StateField*> list;
+        for (const auto* part : {&savedFields(), &unsavedFields()})
+            for (const StateField& field : *part) list.push_back(&field);
+        return list;
+    }();
+    return fields;
+}
+
+struct ValueWriter {
+    std::string& out;
+    void operator()(const std::string* v) const { out += quotedText(*v); }
+    void operator()(const bool* v) const { out += *v ? "True" : "False"; }
+    void operator()(const std::int16_t* v) const { out += std::to_string(*v); }
+    void operator()(const std::int32_t* v) const { out += std::to_string(*v); }
+};
+
+// Reads one line's words from the front: names, numbers and quoted texts.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest_(line) {}
+
+    std::optional<std::string_view> word() {
+        if (rest_.empty()) return std::nullopt;
+        const auto end = rest_.find(' ');
+        const std::string_view w = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+        if (w.empty()) return std::nullopt;
+        return w;
+    }
+
+    template <typename T>
+    std::optional<T> number() {
+        const auto w = word();
+        if (!w) return std::nullopt;
+        std::int64_t n = 0;
+        const auto [end, error] = std::from_chars(w->data(), w->data() + w->size(), n);
+        if (error != std::errc() || end != w->data() + w->size() || n < std::numeric_limits<T>::min() ||
+            n > std::numeric_limits<T>::max())
+            return std::nullopt;
+        return static_cast<T>(n);
+    }
+
+    std::optional<bool> boolean() {
+        const auto w = word();
+        if (w == "True") return true;
+        if (w == "False") return false;
+        return std::nullopt;
+    }
+
+    // A quoted text that ends the line.
+    std::optional<std::string> quotedToEnd() {
+        if (rest_.size() < 2 || rest_.front() != '"' || rest_.back() != '"') return std::nullopt;
+        std::string out;
+        const std::string_view inner = rest_.substr(1, rest_.size() - 2);
+        rest_ = {};
+        for (std::size_t i = 0; i < inner.size(); ++i) {
+            if (inner[i] == '"') return std::nullopt;
+            if (inner[i] != '\\') {
+                out += inner[i];
+                continue;
+            }
+            if (++i == inner.size()) return std::nullopt;
+            switch (inner[i]) {
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                default:
+                    return std::nullopt;
+            }
+        }
+        return out;
+    }
+
+    bool done() const { return rest_.empty(); }
+
+private:
+    std::string_view rest_;
+};
+
+struct ValueReader {
+    Words& words;
+    bool operator()(std::string* v) const {
+        auto text = words.quotedToEnd();
+        if (text) *v = std::move(*text);
+        return text.has_value();
+    }
+    bool operator()(bool* v) const { return assign(words.boolean(), v); }
+    bool operator()(std::int16_t* v) const { return assign(words.number<std::int16_t>(), v); }
+    bool operator()(std::int32_t* v) const { return assign(words.number<std::int32_t>(), v); }
+
+    template <typename T>
+    static bool assign(std::optional<T> read, T* v) {
+        if (read) *v = *read;
+        return read.has_value();
+    }
+};
+
+// Reads the lines between the header and the check into a game.
+class Reader {
+public:
+    Reader(const FormSpec& main, const FormLookup& forms) : main_(main), forms_(forms) {
+        game_.mainControls.reserve(main.controls().size());
+        for (const ControlSpec& described : main.controls())
+            game_.mainControls.push_back({described.caption, 0, !described.hiddenAtStart});
+        seenControls_.assign(main.controls().size(), false);
+        for (std::size_t i = 0; i < allFields().size(); ++i) fieldIndex_.emplace(allFields()[i]->name, i);
+        seenFields_.assign(allFields().size(), false);
+    }
+
+    // Why the line cannot be read, or nullopt.
+    std::optional<std::string> line(std::string_view text) {
+        Words words(text);
+        const auto kind = words.word();
+        if (kind == "state") return state(words);
+        if (kind == "control") return control(words);
+        if (kind == "window") return window(words);
+        return "неизвестная строка";
+    }
+
+    // Why the game read is not whole, or nullopt.
+    std::optional<std::string> missing() const {
+        for (std::size_t i = 0; i < seenFields_.size(); ++i)
+            if (!seenFields_[i]) return "нет значения " + allFields()[i]->name;
+        return std::nullopt;
+    }
+
+    GameInProgress& game() { return game_; }
+
+private:
+    std::optional<std::string> state(Words& words) {
+        const auto name = words.word();
+        const auto it = name ? fieldIndex_.find(*name) : fieldIndex_.end();
+        if (it == fieldIndex_.end()) return "неизвестное значение";
+        if (seenFields_[it->second]) return "значение " + std::string(*name) + " повторяется";
+        seenFields_[it->second] = true;
+        const bool read = std::visit(ValueReader{words}, allFields()[it->second]->at(game_.state));
+        if (!read || !words.done()) return "значение " + std::string(*name) + " не того вида или вне пределов";
+        return std::nullopt;
+    }
+
+    std::optional<std::string> control(Words& words) {
+        const auto name = words.word();
+        const int index = name ? main_.indexOf(*name) : -1;
+        if (index < 0) return "неизвестный элемент окна";
+        const auto i = static_cast<std::size_t>(index);
+        if (seenControls_[i]) return "элемент " + std::string(*name) + " повторяется";
+        seenControls_[i] = true;
+        ControlState& control = game_.mainControls[i];
+        const auto value = words.number<int>();
+        const auto visible = words.boolean();
+        auto text = words.quotedToEnd();
+        if (!value || !visible || !text) return "элемент " + std::string(*name) + " записан не так";
+        control = {std::move(*text), *value, *visible};
+        return std::nullopt;
+    }
+
+    std::optional<std::string> window(Words& words) {
+        const auto name = words.word();
+        if (!name || !words.done() || *name == kMainWindow || !forms_(*name)) return "неизвестное окно";
+        for (const std::string& open : game_.modelessWindows)
+            if (open == *name) return "окно " + open + " повторяется";
+        game_.modelessWindows.emplace_back(*name);
+        return std::nullopt;
+    }
+
+    const FormSpec& main_;
+    const FormLookup& forms_;
+    GameInProgress game_;
+    std::unordered_map<std::string_view, std::size_t> fieldIndex_;
+    std::vector<bool> seenFields_;
+    std::vector<bool> seenControls_;
+};
+
+const FormSpec& mainForm(const FormLookup& forms) {
+    const FormSpec* main = forms(kMainWindow);
+    if (!main) throw std::logic_error("no main window form");
+    return *main;
+}
+
+}  // namespace
+
+std::string keptGameText(const GameInProgress& game, const FormLookup& forms) {
+    const FormSpec& main = mainForm(forms);
+    std::string text;
+    text.reserve(16 * 1024);
+    text += kHeader;
+    text += '\n';
+    // The accessors only hand out pointers; writing reads through them.
+    GameState& state = const_cast<GameState&>(game.state);
+    for (const StateField* field : allFields()) {
+        text += "state ";
+        text += field->name;
+        text += ' ';
+        std::visit(ValueWriter{text}, field->at(state));
+        text += '\n';
+    }
+    for (std::size_t i = 0; i < game.mainControls.size(); ++i) {
+        const ControlState& control = game.mainControls[i];
+        text += "control ";
+        text += main.controls()[i].name;
+        text += ' ';
+        text += std::to_string(control.value);
+        text += control.visible ? " True " : " False ";
+        text += quotedText(control.text);
+        text += '\n';
+    }
+    for (const std::string& window : game.modelessWindows) {
+        text += "window ";
+        text += window;
+        text += '\n';
+    }
+    const std::uint64_t check = fnv1a(text);
+    text += "check ";
+    text += hex(check);
+    text += '\n';
+    return text;
+}
+
+std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, const FormLookup& forms) {
+    // The check first: a file cut short or changed by accident goes no further.
+    const std::string_view checkWord = "\ncheck ";
+    const auto checkAt = text.rfind(checkWord);
+    if (checkAt == std::string_view::npos) return FileFault{0, "файл неполон"};
+    const std::string_view body = text.substr(0, checkAt + 1);
+    if (text.substr(checkAt + checkWord.size()) != hex(fnv1a(body)) + "\n")
+        return FileFault{0, "файл повреждён: контрольная сумма не сходится"};
+
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = body; !rest.empty();) {
+        const auto end = rest.find('\n');
+        lines.push_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    if (lines.front() != kHeader) {
+        if (lines.front().starts_with("delovar kept game ")) return FileFault{1, "файл другой версии игры"};
+        return FileFault{1, "это не отложенная игра"};
+    }
+    Reader reader(mainForm(forms), forms);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (auto why = reader.line(lines[i])) return FileFault{static_cast<int>(i + 1), *why};
+    if (auto why = reader.missing()) return FileFault{0, *why};
+    return std::move(reader.game());
+}
+
+}  // namespace delovar

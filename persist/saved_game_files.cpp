@@ -1,0 +1,92 @@
+#include "persist/saved_game_files.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "persist/file_access.h"
+#include "persist/saved_game_text.h"
+
+namespace delovar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kRecentFiles = 10;
+constexpr std::size_t kLargestList = 64 * 1024;
+
+std::string home() {
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
+}
+
+std::vector<std::string> recentFiles(const DataFolder& folder) {
+    std::vector<std::string> list;
+    const auto bytes = readSmallFile(folder.recentFiles(), kLargestList);
+    if (!std::holds_alternative<std::string>(bytes)) return list;  // none yet, or unreadable: nothing to offer
+    std::istringstream lines(std::get<std::string>(bytes));
+    for (std::string line; std::getline(lines, line) && list.size() < kRecentFiles;)
+        if (line.ends_with(kSavedGameExtension)) list.push_back(line);
+    return list;
+}
+
+// The answer that leads to `path`, a file ending in ".kpx".
+std::string answerFor(const fs::path& path, const DataFolder& folder) {
+    const std::string withoutExtension = path.string().substr(0, path.string().size() - kSavedGameExtension.size());
+    std::error_code error;
+    const auto normal = [&](const fs::path& p) { return fs::absolute(p, error).lexically_normal(); };
+    if (normal(path.parent_path()) == normal(folder.saves())) return path.stem().string();
+    const std::string home = delovar::home();
+    if (!home.empty() && withoutExtension.starts_with(home + "/")) return "~" + withoutExtension.substr(home.size());
+    return withoutExtension;
+}
+
+}  // namespace
+
+std::string savedGamePath(std::string_view answer, const DataFolder* folder) {
+    std::string path(answer);
+    if (folder) {
+        if (answer == "~" || answer.starts_with("~/"))
+            path = home() + std::string(answer.substr(1));
+        else if (!answer.starts_with('/'))
+            path = folder->saves() + "/" + path;
+    }
+    return path + std::string(kSavedGameExtension);
+}
+
+std::vector<std::string> offeredSavedGames(const DataFolder& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const std::string& recent : recentFiles(folder))
+        if (fs::is_regular_file(recent, error)) files.emplace_back(recent);
+
+    std::vector<std::pair<fs::file_time_type, fs::path>> saves;
+    for (const auto& entry : fs::directory_iterator(folder.saves(), error))
+        if (entry.is_regular_file(error) && entry.path().extension() == kSavedGameExtension)
+            saves.emplace_back(entry.last_write_time(error), entry.path());
+    std::sort(saves.begin(), saves.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& save : saves) files.push_back(save.second);
+
+    std::vector<std::string> answers;
+    for (const fs::path& file : files) {
+        std::string answer = answerFor(file, folder);
+        // A game saved under an empty answer is ".kpx": the empty answer already leads there.
+        if (!answer.empty() && std::find(answers.begin(), answers.end(), answer) == answers.end())
+            answers.push_back(std::move(answer));
+    }
+    return answers;
+}
+
+void rememberSavedGame(const DataFolder& folder, const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    const std::string file = error ? path : absolute.lexically_normal().string();
+    std::string text = file + "\n";
+    std::size_t kept = 1;
+    for (const std::string& recent : recentFiles(folder))
+        if (recent != file && kept++ < kRecentFiles) text += recent + "\n";
+    replaceFile(folder.recentFiles(), text);  // the list only helps: a failure costs the player nothing
+}
+
+}  // namespace delovar

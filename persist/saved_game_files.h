@@ -1,0 +1,27 @@
+#pragma once
+// Where the save and load boxes' answers lead, and the saved games the load
+// box offers: the files used lately, remembered in the data folder, and the
+// games found in its saves/.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persist/data_folder.h"
+
+namespace delovar {
+
+// The file an answer names: the answer with ".kpx" after it. With a data
+// folder, a leading "~" stands for the home folder and any other name
+// without a leading "/" lies in saves/.
+std::string savedGamePath(std::string_view answer, const DataFolder* folder);
+
+// Answers that lead to saved games that are there now: the files used
+// lately, most recent first, then the others in saves/, newest first. A
+// game in saves/ is offered by its bare name, one in the home folder with "~".
+std::vector<std::string> offeredSavedGames(const DataFolder& folder);
+
+// Puts a saved game's file first among the files used lately.
+void rememberSavedGame(const DataFolder& folder, const std::string& path);
+
+}  // namespace delovar

@@ -1,0 +1,127 @@
+// The kept game's text: a game in progress comes back exactly, and a file
+// that is damaged in any way gives a fault, never a half-read game.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "persist/kept_game.h"
+#include "tests/unit/game_fixture.h"
+#include "ui/forms/forms.h"
+#include "ui/forms/names.h"
+
+namespace delovar {
+namespace {
+
+const FormLookup kForms = forms::byName;
+
+GameInProgress playedGame() {
+    testing::GameFixture play;
+    play.start();
+    for (const char* control : {"cmdraboci", "cmdbar", "chkcar", "cmdvrach", "vmdhelp2"}) play.click(control);
+    play.game.hover(kMainWindow, "cmdkazino");
+    GameInProgress game = play.game.inProgress();
+    game.state.name = "Иван \"Кошелёк\" \\ Петров\r\nвторая строка ";
+    game.state.loan = INT32_MIN;
+    game.mainControls[0].text = "\"";
+    return game;
+}
+
+// The text with its last line, the check, made anew for what stands above it.
+std::string sealed(std::string text) {
+    text.erase(text.rfind("check "));
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    char check[17];
+    std::snprintf(check, sizeof check, "%016llx", static_cast<unsigned long long>(hash));
+    return text + "check " + check + "\n";
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(KeptGame, AGameComesBackAsItWasKept) {
+    const GameInProgress game = playedGame();
+    ASSERT_EQ(game.modelessWindows, std::vector<std::string>{"help2"});
+    const std::string text = keptGameText(game, kForms);
+    EXPECT_TRUE(text.starts_with("delovar kept game 1\n"));
+    const auto read = readKeptGame(text, kForms);
+    ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
+    EXPECT_EQ(std::get<GameInProgress>(read), game);
+}
+
+TEST(KeptGame, AControlTheFileDoesNotNameKeepsItsFirstLook) {
+    const GameInProgress game = playedGame();
+    const std::string text =
+        sealed(replaced(keptGameText(game, kForms), "control cmdzdorovie 0 True \"Консультация у врача\"\n", ""));
+    const auto read = readKeptGame(text, kForms);
+    ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
+    const int index = forms::byName(kMainWindow)->indexOf("cmdzdorovie");
+    EXPECT_FALSE(std::get<GameInProgress>(read).mainControls[static_cast<std::size_t>(index)].visible);
+    EXPECT_TRUE(game.mainControls[static_cast<std::size_t>(index)].visible);
+}
+
+TEST(KeptGame, ADamagedFileIsRefusedWithWhatIsWrong) {
+    const std::string good = keptGameText(playedGame(), kForms);
+    const struct {
+        const char* what;
+        std::string text;
+        FileFault fault;
+    } cases[] = {
+        {"empty", "", {0, "файл неполон"}},
+        {"cut short", good.substr(0, good.size() / 2), {0, "файл неполон"}},
+        {"without its last line end",
+         good.substr(0, good.size() - 1),
+         {0, "файл повреждён: контрольная сумма не сходится"}},
+        {"a value changed",
+         replaced(good, "state rabocii 1\n", "state rabocii 2\n"),
+         {0, "файл повреждён: контрольная сумма не сходится"}},
+        {"another version",
+         sealed(replaced(good, "delovar kept game 1\n", "delovar kept game 2\n")),
+         {1, "файл другой версии игры"}},
+        {"no kept game", sealed("Иван\n" + good), {1, "это не отложенная игра"}},
+        {"a value missing", sealed(replaced(good, "state rabocii 1\n", "")), {0, "нет значения rabocii"}},
+        {"a value twice",
+         sealed(replaced(good, "state rabocii 1\n", "state rabocii 1\nstate rabocii 1\n")),
+         {11, "значение rabocii повторяется"}},
+        {"a value of another kind",
+         sealed(replaced(good, "state rabocii 1\n", "state rabocii True\n")),
+         {10, "значение rabocii не того вида или вне пределов"}},
+        {"a value too wide",
+         sealed(replaced(good, "state rabocii 1\n", "state rabocii 32768\n")),
+         {10, "значение rabocii не того вида или вне пределов"}},
+        {"text after a value",
+         sealed(replaced(good, "state rabocii 1\n", "state rabocii 1 2\n")),
+         {10, "значение rabocii не того вида или вне пределов"}},
+        {"an unknown value",
+         sealed(replaced(good, "state rabocii 1\n", "state rabochie 1\n")),
+         {10, "неизвестное значение"}},
+        {"an unknown line", sealed(replaced(good, "state rabocii 1\n", "history 1\n")), {10, "неизвестная строка"}},
+        {"an unknown control",
+         sealed(replaced(good, "control cmdbar ", "control cmdbarr ")),
+         {0, "неизвестный элемент окна"}},
+        {"a control without its text",
+         sealed(replaced(good, "control cmdsave 0 True \"Save\"", "control cmdsave 0 True")),
+         {0, "элемент cmdsave записан не так"}},
+        {"a quote inside a text",
+         sealed(replaced(good, "\"Save\"", "\"Sa\"ve\"")),
+         {0, "элемент cmdsave записан не так"}},
+        {"an unknown window", sealed(replaced(good, "window help2\n", "window help3\n")), {0, "неизвестное окно"}},
+        {"the main window as another",
+         sealed(replaced(good, "window help2\n", "window Delovar\n")),
+         {0, "неизвестное окно"}},
+    };
+    for (const auto& c : cases) {
+        const auto read = readKeptGame(c.text, kForms);
+        ASSERT_TRUE(std::holds_alternative<FileFault>(read)) << c.what;
+        FileFault fault = std::get<FileFault>(read);
+        if (c.fault.line == 0) fault.line = 0;  // lines that depend on the file's layout are not compared
+        EXPECT_EQ(fault, c.fault) << c.what << ": " << describe(std::get<FileFault>(read));
+    }
+}
+
+}  // namespace
+}  // namespace delovar
