@@ -17,6 +17,9 @@ void button(Controls& c, std::string name, std::string caption, Rect r, std::str
     c.push_back(control(std::move(name), ControlKind::Button, std::move(caption), r, std::move(frame), std::move(hint), hidden));
 }
 
+// The last control described gets a tooltip.
+void tip(Controls& c, std::string text) { c.back().tip = std::move(text); }
+
 void checkBox(Controls& c, std::string name, Rect r, std::string frame, std::string hint) {
     c.push_back(control(std::move(name), ControlKind::CheckBox, {}, r, std::move(frame), std::move(hint)));
 }
@@ -34,15 +37,18 @@ void frame(Controls& c, std::string name, std::string caption, Rect r) {
 }
 
 void commandButtons(Controls& c) {
-    struct Row { const char* name; const char* caption; const char* hint; };
-    const std::array<Row, 6> side = {{{"cmdnew", "NEW", ""},
-                                      {"vmdhelp2", "Help", "HELP"},
+    struct Row { const char* name; const char* caption; const char* hint; const char* tip = ""; };
+    // "NEW" has no hint, and "HELP" says little: their tooltips say what they do.
+    const std::array<Row, 6> side = {{{"cmdnew", "NEW", "", "Начать новую игру"},
+                                      {"vmdhelp2", "Help", "HELP", "Правила игры"},
                                       {"cmdsave", "Save", "Сохранить игру"},
                                       {"cmdload", "Load", "Загрузить игру"},
                                       {"cmdabout", "About", "О программе: её авторе, версии и правах"},
                                       {"cmdexit", "Выход", "Выйти из игры"}}};
-    for (std::size_t i = 0; i < side.size(); ++i)
+    for (std::size_t i = 0; i < side.size(); ++i) {
         button(c, side[i].name, side[i].caption, {10440, 120 + 600 * static_cast<int>(i), 615, 495}, {}, side[i].hint);
+        tip(c, side[i].tip);
+    }
 
     const std::array<Row, 4> big = {{{"cmdendturn", "Конец сезона", "Завершить текущий сезон (турн)"},
                                      {"cmdobshestvo", "Положение в обществе", "Ваше текущее положение в обществе"},
@@ -129,6 +135,7 @@ void buySellPanel(Controls& c) {
             else
                 button(c, "cmd" + key, r.caption, place, "frmkp", r.buyHint);
             textBox(c, std::string("txtcena") + r.priceWord, {priceLeft, top, priceWidth, 285}, "frmkp");
+            tip(c, std::string(r.caption) + ": цена в этом сезоне");
         }
     };
     column(businesses, 120, 1680, 735);
@@ -150,14 +157,18 @@ void bank(Controls& c) {
     for (std::size_t i = 0; i < loans.size(); ++i) {
         const int top = 480 + 240 * static_cast<int>(i);
         button(c, std::string("cmd") + loans[i] + "m", "-", {120, top, 255, 255}, "frmbank");
+        tip(c, std::string("Вернуть банку ") + loans[i] + " из ссуды");
         button(c, std::string("cmd") + loans[i] + "p", loans[i], {360, top, 1215, 255}, "frmbank");
+        tip(c, std::string("Взять ссуду ") + loans[i]);
     }
     label(c, "lblvklad", "Сделать вклад", {120, 1920, 1455, 240}, "frmbank");
     const std::array<const char*, 5> deposits = {"1000", "10000", "100000", "1000000", "10000000"};
     for (std::size_t i = 0; i < deposits.size(); ++i) {
         const int top = 2160 + 240 * static_cast<int>(i);
         button(c, std::string("cmd") + deposits[i] + "vm", "-", {120, top, 255, 255}, "frmbank");
+        tip(c, std::string("Снять ") + deposits[i] + " со вклада");
         button(c, std::string("cmd") + deposits[i] + "vp", deposits[i], {360, top, 1215, 255}, "frmbank");
+        tip(c, std::string("Положить ") + deposits[i] + " в банк");
     }
 }
 
@@ -189,12 +200,56 @@ void exchange(Controls& c) {
                std::string("Продать 1 процент акций компании ") + r.hintWord);
         button(c, "cmd" + key + "p", r.caption, {360, top, 1335, 255}, "frmbirza",
                std::string("Купить 1 процент акций компании ") + r.hintWord);
+        const std::string company = std::string(r.caption) + ": ";
         textBox(c, "txtdahod" + stem, {1920, top, 855, 195}, "frmbirza");
+        tip(c, company + "ваш доход в сезон с её акций");
         textBox(c, "txtstoimost" + stem, {3120, top, 1575, 195}, "frmbirza");
+        tip(c, company + "стоимость компании");
         textBox(c, "txtstoimostakcii" + stem, {5040, top, 855, 195}, "frmbirza");
+        tip(c, company + "цена покупки 1% акций");
         textBox(c, "txtprodazaakcii" + stem, {6240, top, 855, 195}, "frmbirza");
+        tip(c, company + "цена продажи 1% акций");
         textBox(c, "txtpr" + stem, {7200, top, 615, 195}, "frmbirza");
+        tip(c, company + "ваша доля акций, в процентах");
     }
+}
+
+void menu(Controls& c, std::string name, std::string caption) {
+    c.push_back(control(std::move(name), ControlKind::Menu, std::move(caption), {}));
+}
+
+// An item of the menu described last; `clicks` names the button it stands for.
+void item(Controls& c, std::string name, std::string caption, std::string keys = {}, std::string clicks = {}) {
+    std::string menu;
+    for (auto it = c.rbegin(); it != c.rend() && menu.empty(); ++it)
+        if (it->kind == ControlKind::Menu) menu = it->name;
+    ControlSpec described = control(std::move(name), ControlKind::MenuItem, std::move(caption), {}, menu);
+    described.keys = std::move(keys);
+    described.clicks = std::move(clicks);
+    c.push_back(std::move(described));
+}
+
+// The menu bar, menus in order; "&" marks a menu's letter for Alt.
+void menus(Controls& c) {
+    menu(c, "mnugame", "&Игра");
+    item(c, "mnunew", "Новая игра", "Ctrl+N", "cmdnew");
+    item(c, "mnusave", "Сохранить игру…", "Ctrl+S", "cmdsave");
+    item(c, "mnuload", "Загрузить игру…", "Ctrl+O", "cmdload");
+    item(c, "mnuendturn", "Конец сезона", "Ctrl+E", "cmdendturn");
+    c.back().startsGroup = true;
+    item(c, "mnuexit", "Выход", "Ctrl+Q", "cmdexit");
+    c.back().startsGroup = true;
+
+    menu(c, "mnuview", "&Вид");
+    item(c, "mnuzoomin", "Крупнее", "Ctrl++; Ctrl+=");
+    item(c, "mnuzoomout", "Мельче", "Ctrl+-");
+    item(c, "mnuzoomnormal", "Обычный размер", "Ctrl+0");
+    item(c, "mnuanimation", "Анимация");
+    c.back().checkable = c.back().startsGroup = true;
+
+    menu(c, "mnuhelp", "&Справка");
+    item(c, "mnurules", "Правила игры", "F1", "vmdhelp2");
+    item(c, "mnuabout", "О программе", {}, "cmdabout");
 }
 
 Controls mainControls() {
@@ -206,6 +261,8 @@ Controls mainControls() {
     exchange(c);
     commandButtons(c);
     textBox(c, "txthelp", {0, 7800, 11055, 285});
+    tip(c, "Здесь пояснение к тому, над чем стоит мышь");
+    menus(c);
     return c;
 }
 
