@@ -13,8 +13,13 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "ui/qt/casino_motion.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/qt_front_end.h"
+
+namespace delovar::qt {
+class ViewSettings;
+}
 
 namespace delovar::qt::testing {
 
@@ -48,10 +53,12 @@ public:
     void reseedFromClock() override {}
 };
 
+// Nothing is remembered between sessions unless a test gives a settings
+// file; without one, the casino's animations are off unless a test turns them on.
 struct Session {
     // Starts the program; the answers go to the name and age questions.
     explicit Session(std::vector<std::optional<QString>> answers = {QStringLiteral("Иван"), QStringLiteral("30")},
-                     Rules rules = {});
+                     Rules rules = {}, ViewSettings* settings = nullptr);
 
     FormWindow* window(std::string_view name) const { return frontEnd.window(name); }
     FormWindow* main() const { return window(kMainWindow); }
@@ -66,6 +73,7 @@ struct Session {
 
     BoxAnswerer boxes;
     SteadyRandom random;
+    WatchedRandom draws{random};
     QtFrontEnd frontEnd;
     Game game;
     bool programEnded = false;
