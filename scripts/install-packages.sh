@@ -8,12 +8,14 @@ packages=(
   qt6-base-dev libgl-dev          # the windows
   libfontconfig-dev               # reading the font configuration early in the start
   qt6-svg-dev                     # the icon written as SVG when building
+  qt6-translations-l10n           # Qt's own dialogs in Russian
   libgtest-dev libgmock-dev       # unit tests
   libbenchmark-dev                # benchmarks
   fonts-dejavu-core               # Cyrillic text when rendering without a desktop
   fonts-dejavu-extra              # its condensed face, which the windows use
   desktop-file-utils appstream    # validating the desktop entry and the metainfo
   dpkg-dev file                   # cpack's Debian package: dpkg-shlibdeps finds its dependencies
+  xvfb                            # the start-up benchmark on an X11 server of its own
 )
 
 missing=()
