@@ -136,6 +136,19 @@ private slots:
         QCOMPARE(s.window("help2")->pos(), QPoint(300, 200));
     }
 
+    // Only a change is written: the start writes nothing, nor a choice that
+    // changes nothing (a file written at every start would slow it down).
+    void nothingIsWrittenUnlessSomethingChanges() {
+        ViewSettings settings(settingsFile());
+        Session s({QStringLiteral("Иван"), QStringLiteral("30")}, {}, &settings);
+        choose(s, "mnuzoomnormal");
+        QTest::qWait(50);  // QSettings writes from the event loop
+        QVERIFY(!QFile::exists(settingsFile()));
+        choose(s, "mnuzoomin");
+        QTest::qWait(50);
+        QVERIFY(QFile::exists(settingsFile()));
+    }
+
     // A place left on a larger screen, or on a screen no longer there, is
     // brought back onto this one.
     void aPlaceOffScreenIsBroughtBack() {

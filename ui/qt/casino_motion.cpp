@@ -33,10 +33,11 @@ double WatchedRandom::uniform() {
 
 void CasinoMotion::clicking(std::string_view window, std::string_view control) {
     due_ = Motion::None;
-    if (!draws_ || window != casino::kCasinoWindow) return;
+    if (!draws_) return;
+    draws_->forget();
+    if (window != casino::kCasinoWindow) return;
     if (control == "cmdgo") due_ = Motion::Wheel;
     if (control == "cmdgoloh") due_ = Motion::Reels;
-    draws_->forget();
 }
 
 void CasinoMotion::play(FormWindow* casino) {
@@ -55,6 +56,7 @@ void CasinoMotion::play(FormWindow* casino) {
     }
     QEventLoop waiting;
     QObject::connect(&stage, &CasinoStage::stopped, &waiting, &QEventLoop::quit);
+    QObject::connect(&stage, &QObject::destroyed, &waiting, &QEventLoop::quit);
     if (stage.moving()) waiting.exec();
 }
 

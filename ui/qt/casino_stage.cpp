@@ -45,6 +45,7 @@ CasinoStage& CasinoStage::of(FormWindow& casino) {
 
 CasinoStage::CasinoStage(FormWindow& casino) : QWidget(casino.client()), casino_(casino) {
     setObjectName(QStringLiteral("casinoStage"));
+    setAccessibleName(QStringLiteral("Рулетка и Лохотрон"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     timer_.setInterval(15);
@@ -70,7 +71,7 @@ void CasinoStage::start() {
     raise();
     show();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    focusBefore_ = casino_.focusWidget();
+    if (!moving()) focusBefore_ = casino_.focusWidget();
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
     clock_.start();

@@ -6,6 +6,7 @@
 // to the end. The wheel stays as it stopped until the next spin.
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -60,7 +61,7 @@ private:
     double progress_ = 1;
     std::optional<int> wheel_;
     std::optional<Faces> reels_;  // while they roll
-    QWidget* focusBefore_ = nullptr;
+    QPointer<QWidget> focusBefore_;  // where the focus goes back to
 };
 
 }  // namespace delovar::qt

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
@@ -41,9 +40,13 @@ void CaptionButton::setCaption(const QString& caption) {
     update();
 }
 
+bool isPlainEnter(const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 void CaptionButton::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isPlainEnter(*event)) {
         click();
         return;
     }
@@ -196,7 +199,7 @@ void placeControl(QWidget* widget, const ControlSpec& described) {
     }
     const QFont base = windowFont(described.fontPoints > 0 ? described.fontPoints : kWindowFontPoints);
     widget->setGeometry(toPixels(described.place));
-    if (widget->font() != base) widget->setFont(base);  // most take their holder's, at less cost
+    if (widget->font() != base) widget->setFont(base);  // most have it from their holder already: setting it costs
     // A caption is fitted once there is one: a new control gets its own from the model.
     if (auto* button = dynamic_cast<CaptionButton*>(widget)) {
         if (!button->text().isEmpty()) button->setCaption(button->text());

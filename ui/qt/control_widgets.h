@@ -4,6 +4,7 @@
 // focus shows on every control that has it, however it came there.
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLine>
 #include <QPushButton>
@@ -123,6 +124,9 @@ protected:
 private:
     QLine line_;  // in the box's own coordinates
 };
+
+// Enter or Return alone (the keypad's Enter too): what presses a button.
+bool isPlainEnter(const QKeyEvent& event);
 
 // The widget for one control, placed in `parent` (its window or frame).
 // Menus and their items are no widgets: nullptr.

@@ -217,8 +217,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Enter where no button has the focus presses the window's default button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && defaultButton_ >= 0 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isPlainEnter(*event) && defaultButton_ >= 0) {
         QWidget* button = widgets_[static_cast<std::size_t>(defaultButton_)];
         if (button->isVisible() && button->isEnabled()) {
             player_.click(form_.controls()[static_cast<std::size_t>(defaultButton_)].name);

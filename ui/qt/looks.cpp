@@ -110,15 +110,9 @@ void applyLooks(QApplication& app) {
 }
 
 QFont windowFont(double points) {
-    // Asked for by every control of every window: the last one made serves again.
-    static double size = 0;
-    static QFont font;
-    if (size != zoomed(points)) {
-        size = zoomed(points);
-        font = QFont(QStringLiteral("DejaVu Sans Condensed"));
-        font.setPointSizeF(size);
-        font.setStyleHint(QFont::SansSerif);
-    }
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPointSizeF(zoomed(points));
+    font.setStyleHint(QFont::SansSerif);
     return font;
 }
 
