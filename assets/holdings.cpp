@@ -14,24 +14,24 @@ constexpr std::int64_t kRefundRate = 50;  // % of the price paid that a sale ret
 void buy(Game& game, Holding h, const HoldingTerms& terms, const std::string& box) {
     GameState& s = game.state();
     if (h.owned) return game.message(terms.ownedTitle, terms.ownedText);
-    if (s.nalichnie < h.price) return game.message("Нет денег", terms.cashText);
-    if (s.rabocii < terms.workersNeeded) return game.message("Нет рабочих", terms.workersText);
+    if (s.cash < h.price) return game.message("Нет денег", terms.cashText);
+    if (s.workers < terms.workersNeeded) return game.message("Нет рабочих", terms.workersText);
 
     h.paid = h.price;
     h.upkeep = fit32(percentOf(h.price, terms.upkeepRate), "содержание");
-    s.rashod = fit32(addPercent(s.rashod, h.price, terms.upkeepRate), "расход в сезон");
-    add32(s.nalichnie, -std::int64_t{h.price}, "наличные");
-    add32(s.nedvizimost, h.price, "недвижимость");
+    s.expenses = fit32(addPercent(s.expenses, h.price, terms.upkeepRate), "расход в сезон");
+    add32(s.cash, -std::int64_t{h.price}, "наличные");
+    add32(s.realEstate, h.price, "недвижимость");
     if (h.income) {
         *h.income = fit32(percentOf(h.price, terms.incomeRate), "доход");
-        add32(s.dohod, *h.income, "доход в сезон");
+        add32(s.income, *h.income, "доход в сезон");
     }
     // Ticked while not yet owned, so the box's change is never taken for a sale.
     game.main()[box].value = 1;
     h.owned = true;
     h.mark = 1;
-    add32(s.normakredita, terms.creditStep, "норма кредита");
-    proverka(game);
+    add32(s.creditLimit, terms.creditStep, "норма кредита");
+    refreshStatus(game);
 }
 
 void sell(Game& game, Holding h, const HoldingTerms& terms, const std::string& box) {
@@ -40,13 +40,13 @@ void sell(Game& game, Holding h, const HoldingTerms& terms, const std::string& b
 
     h.mark = 0;
     h.owned = false;
-    s.nalichnie = fit32(addPercent(s.nalichnie, h.paid, kRefundRate), "наличные");
-    add32(s.nedvizimost, -std::int64_t{h.paid}, "недвижимость");
-    add32(s.rashod, -std::int64_t{h.upkeep}, "расход в сезон");
-    if (h.income) add32(s.dohod, -std::int64_t{*h.income}, "доход в сезон");
+    s.cash = fit32(addPercent(s.cash, h.paid, kRefundRate), "наличные");
+    add32(s.realEstate, -std::int64_t{h.paid}, "недвижимость");
+    add32(s.expenses, -std::int64_t{h.upkeep}, "расход в сезон");
+    if (h.income) add32(s.income, -std::int64_t{*h.income}, "доход в сезон");
     game.main()[box].value = 0;
-    add32(s.normakredita, -std::int64_t{terms.creditStep}, "норма кредита");
-    proverka(game);
+    add32(s.creditLimit, -std::int64_t{terms.creditStep}, "норма кредита");
+    refreshStatus(game);
 }
 
 }  // namespace

@@ -39,46 +39,46 @@ bool ownsWhatStepAsks(const GameState& s, std::int16_t step) {
 bool isStep(std::int16_t step) { return step >= 0 && step <= kTop; }
 
 void showStep(Game& game) {
-    const std::int16_t step = game.state().polojenie;
+    const std::int16_t step = game.state().rank;
     if (isStep(step)) game.message("Служебная лестница", kSteps[static_cast<std::size_t>(step)].name);
 }
 
 void tryPromotion(Game& game) {
     GameState& s = game.state();
-    if (s.polojenie == kTop) game.message("Предел", "Вы уже ДЕЛОВАР");
-    if (s.pereriv != kBreakYears)
-        return game.message("Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: " +
-                                         decimal(kBreakYears - s.pereriv));
+    if (s.rank == kTop) game.message("Предел", "Вы уже ДЕЛОВАР");
+    if (s.yearsWaited != kBreakYears)
+        return game.message(
+            "Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: " + decimal(kBreakYears - s.yearsWaited));
 
-    if (isStep(s.polojenie) && s.polojenie < kTop) {
-        const std::int16_t next = static_cast<std::int16_t>(s.polojenie + 1);
+    if (isStep(s.rank) && s.rank < kTop) {
+        const std::int16_t next = static_cast<std::int16_t>(s.rank + 1);
         const Step& step = kSteps[static_cast<std::size_t>(next)];
         if (ownsWhatStepAsks(s, next)) {
-            s.polojenie = next;
-            if (next == kTop) s.vershina = true;
+            s.rank = next;
+            if (next == kTop) s.topReached = true;
             game.message("Повышение", step.promotion);
         } else {
             game.message("Нет", step.refusal);
         }
     }
     // Every attempt, and a click at the top, starts the break again.
-    s.pereriv = 0;
+    s.yearsWaited = 0;
 }
 
 }  // namespace
 
 void reviewRank(GameState& s) {
-    if (!s.staff[Advokat].hired) {
-        s.polojenie = 0;
+    if (!s.staff[Lawyer].hired) {
+        s.rank = 0;
         return;
     }
     // From the top down, each test on what the one before left.
     for (std::int16_t step = kTop; step >= 1; --step)
-        if (s.polojenie == step && !ownsWhatStepAsks(s, step)) s.polojenie = static_cast<std::int16_t>(step - 1);
+        if (s.rank == step && !ownsWhatStepAsks(s, step)) s.rank = static_cast<std::int16_t>(step - 1);
 }
 
 void countBreakYear(GameState& s) {
-    if (s.pereriv < kBreakYears) ++s.pereriv;
+    if (s.yearsWaited < kBreakYears) ++s.yearsWaited;
 }
 
 void installLadderRules(Rules& rules) {

@@ -29,10 +29,13 @@ struct StaffTerms {
 
 // In the order of kStaffKeys.
 const std::array<StaffTerms, 3> kStaff = {{
-    {&GameState::cenavrach, "Больше одного врача иметь нельзя", "У вас денег просто кучами", "chkvrach",
+    {&GameState::doctorPrice,
+     "Больше одного врача иметь нельзя",
+     "У вас денег просто кучами",
+     "chkvrach",
      {"cmdzdorovie", "cmdhospital"}},
-    {&GameState::cenaadvokat, "У вас уже есть адвокат", "Нету бабак", "chkadvokat", {"cmdup"}},
-    {&GameState::cenaohrana, "Вам что одной охраны мало?", "Мало денег", "chkohrana", {}},
+    {&GameState::lawyerPrice, "У вас уже есть адвокат", "Нету бабак", "chkadvokat", {"cmdup"}},
+    {&GameState::guardsPrice, "Вам что одной охраны мало?", "Мало денег", "chkohrana", {}},
 }};
 
 void showButtons(WindowModel& window, const StaffTerms& terms, bool visible) {
@@ -46,18 +49,18 @@ void hire(Game& game, StaffId id) {
     Staff& member = s.staff[id];
     const std::int32_t price = s.*terms.price;
     if (member.hired) return game.message("Нельзя", terms.hiredText);
-    if (s.nalichnie < price) return game.message("Нет денег", terms.cashText);
+    if (s.cash < price) return game.message("Нет денег", terms.cashText);
 
     member.wage = fit32(percentOf(price, kWageRate), "зарплата");
-    s.rashod = fit32(addPercent(s.rashod, price, kWageRate), "расход в сезон");
-    add32(s.nalichnie, -std::int64_t{price}, "наличные");
+    s.expenses = fit32(addPercent(s.expenses, price, kWageRate), "расход в сезон");
+    add32(s.cash, -std::int64_t{price}, "наличные");
 
     game.main()[terms.box].value = 1;
     showButtons(game.main(), terms, true);
 
     member.mark = 1;
     member.hired = true;
-    proverka(game);
+    refreshStatus(game);
 }
 
 void dismiss(Game& game, StaffId id) {
@@ -68,16 +71,16 @@ void dismiss(Game& game, StaffId id) {
 
     member.hired = false;
     member.mark = 0;
-    add32(s.rashod, -std::int64_t{member.wage}, "расход в сезон");
+    add32(s.expenses, -std::int64_t{member.wage}, "расход в сезон");
     showButtons(game.main(), terms, false);
     game.main()[terms.box].value = 0;
-    proverka(game);
+    refreshStatus(game);
 }
 
 }  // namespace
 
 void installStaffRules(Rules& rules) {
-    for (StaffId id : {Vrach, Advokat, Ohrana}) {
+    for (StaffId id : {Doctor, Lawyer, Guards}) {
         const std::string key(kStaffKeys[id]);
         rules.onClick(kMainWindow, "cmd" + key, [id](Game& g) { hire(g, id); });
         rules.onClick(kMainWindow, "chk" + key, [id](Game& g) { dismiss(g, id); });

@@ -13,27 +13,27 @@ constexpr std::int64_t kWageRate = 10;  // % of the price paid, every season
 
 void hireWorker(Game& game) {
     GameState& s = game.state();
-    if (s.kolzarplat > kMaxWorkers - 1) return game.message("Зачем?", "Зачем вам столько?");
-    if (s.nalichnie < s.cenarabochego) return game.message("Нет денег", "Нет наличных");
+    if (s.wageCount > kMaxWorkers - 1) return game.message("Зачем?", "Зачем вам столько?");
+    if (s.cash < s.workerPrice) return game.message("Нет денег", "Нет наличных");
 
-    add16(s.kolzarplat, 1, "рабочие");
-    add16(s.rabocii, 1, "рабочие");
-    add32(s.nalichnie, -std::int64_t{s.cenarabochego}, "наличные");
-    s.zarplatarabochego.at(static_cast<std::size_t>(s.kolzarplat)) =
-        fit16(percentOf(s.cenarabochego, kWageRate), "зарплата рабочего");
-    s.rashod = fit32(addPercent(s.rashod, s.cenarabochego, kWageRate), "расход в сезон");
-    proverka(game);
+    add16(s.wageCount, 1, "рабочие");
+    add16(s.workers, 1, "рабочие");
+    add32(s.cash, -std::int64_t{s.workerPrice}, "наличные");
+    s.workerWages.at(static_cast<std::size_t>(s.wageCount)) =
+        fit16(percentOf(s.workerPrice, kWageRate), "зарплата рабочего");
+    s.expenses = fit32(addPercent(s.expenses, s.workerPrice, kWageRate), "расход в сезон");
+    refreshStatus(game);
 }
 
 void dismissWorker(Game& game) {
     GameState& s = game.state();
-    if (s.kolzarplat < 1) return game.message("Нет рботников", "У вас нет рабочих");
+    if (s.wageCount < 1) return game.message("Нет рботников", "У вас нет рабочих");
 
     // The entry stays; the next hire overwrites it.
-    add32(s.rashod, -std::int64_t{s.zarplatarabochego.at(static_cast<std::size_t>(s.kolzarplat))}, "расход в сезон");
-    add16(s.rabocii, -1, "рабочие");
-    add16(s.kolzarplat, -1, "рабочие");
-    proverka(game);
+    add32(s.expenses, -std::int64_t{s.workerWages.at(static_cast<std::size_t>(s.wageCount))}, "расход в сезон");
+    add16(s.workers, -1, "рабочие");
+    add16(s.wageCount, -1, "рабочие");
+    refreshStatus(game);
 }
 
 }  // namespace

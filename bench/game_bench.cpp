@@ -44,7 +44,7 @@ public:
     Midgame() : game(frontEnd, random, makeRules()) {
         random.seed(7);
         game.startProgram();
-        game.state().nalichnie = 5000000;
+        game.state().cash = 5000000;
         for (int i = 0; i < 5; ++i) click("cmdraboci");
         for (const char* control : {"cmdbar", "cmddom", "cmdmotocikl", "cmdcar", "cmdhome", "cmdvrach", "cmdadvokat",
                                     "cmdohrana", "cmd100000vp", "cmd1000p"})
@@ -58,9 +58,9 @@ public:
     // Both halves of a season step: the button, then the results window's OK.
     void endSeason() {
         GameState& s = game.state();
-        s.vozrast = 30;  // neither old age, the calendar nor the loan's deadline ever runs out
-        s.god = 2000;
-        s.srokkredita = 0;
+        s.age = 30;  // neither old age, the calendar nor the loan's deadline ever runs out
+        s.year = 2000;
+        s.loanYears = 0;
         click("cmdendturn");
         game.click("et", "cmdok");
     }
@@ -92,14 +92,14 @@ void programStart(benchmark::State& bench) {
     for (auto _ : bench) {
         Game game(frontEnd, random, makeRules());
         game.startProgram();
-        benchmark::DoNotOptimize(game.state().sostoyanie);
+        benchmark::DoNotOptimize(game.state().netWorth);
     }
 }
 BENCHMARK(programStart);
 
 void exchangeRecompute(benchmark::State& bench) {
     Midgame g;
-    for (auto _ : bench) poroverkabirza(g.game);
+    for (auto _ : bench) refreshExchange(g.game);
 }
 BENCHMARK(exchangeRecompute);
 

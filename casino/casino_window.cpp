@@ -17,7 +17,7 @@ std::string buyButton(std::size_t row) { return "Command" + std::to_string(row +
 void openCasino(Game& game) {
     Casino fresh;
     game.random().reseedFromClock();
-    fresh.deneg = readCashBox(game);
+    fresh.cash = readCashBox(game);
     game.window(kCasinoWindow).locals = fresh;
     refreshCasino(game);
 }
@@ -35,14 +35,14 @@ void refreshCasino(Game& game) {
     Casino& c = casinoVariables(game);
     WindowModel& w = game.window(kCasinoWindow);
     w["lbldeneg"].text = "Денег:";
-    w["txtnal"].text = decimal(c.deneg);
-    writeCashBox(game, c.deneg);
-    c.vsegofishek = totalChips(c);
+    w["txtnal"].text = decimal(c.cash);
+    writeCashBox(game, c.cash);
+    c.chipCount = totalChips(c);
     for (std::size_t i = 0; i < kPackages.size(); ++i) {
-        w[countBox(kPackages[i])].text = decimal(c.fishki[i].count);
-        w[chipsBox(kPackages[i])].text = decimal(c.fishki[i].chips);
+        w[countBox(kPackages[i])].text = decimal(c.lots[i].count);
+        w[chipsBox(kPackages[i])].text = decimal(c.lots[i].chips);
     }
-    w["txtcall"].text = decimal(c.vsegofishek);
+    w["txtcall"].text = decimal(c.chipCount);
 }
 
 void casinoAction(Game& game, const std::function<void(Game&, Casino&)>& action) {

@@ -35,7 +35,7 @@ std::optional<std::size_t> lotIndex(int size) {
 ChipLot& lot(Casino& casino, int size) {
     const auto i = lotIndex(size);
     if (!i) throw std::logic_error("no chip package of size " + std::to_string(size));
-    return casino.fishki[*i];
+    return casino.lots[*i];
 }
 
 const ChipLot& lot(const Casino& casino, int size) { return lot(const_cast<Casino&>(casino), size); }
@@ -50,31 +50,27 @@ void addPackages(Casino& casino, int size, int packages) {
 
 bool buyPackage(Casino& casino, std::size_t row) {
     const Package& p = kPackages.at(row);
-    if (casino.deneg < p.price) return false;
+    if (casino.cash < p.price) return false;
     Casino next = casino;
-    next.deneg -= p.price;
+    next.cash -= p.price;
     addPackages(next, p.size, 1);
     totalChips(next);  // a package past the limit of chips held is refused
     casino = next;
     return true;
 }
 
-void breakIntoTens(Casino& casino) {
-    runBreakSteps(casino, 10, {{100, 1}, {60, 1}, {50, 1}, {30, 1}, {5, 2}});
-}
+void breakIntoTens(Casino& casino) { runBreakSteps(casino, 10, {{100, 1}, {60, 1}, {50, 1}, {30, 1}, {5, 2}}); }
 
-void breakIntoFives(Casino& casino) {
-    runBreakSteps(casino, 5, {{100, 1}, {60, 1}, {50, 1}, {30, 1}, {10, 1}});
-}
+void breakIntoFives(Casino& casino) { runBreakSteps(casino, 5, {{100, 1}, {60, 1}, {50, 1}, {30, 1}, {10, 1}}); }
 
 std::int16_t totalChips(const Casino& casino) {
     std::int16_t total = 0;
-    for (const ChipLot& l : casino.fishki) add16(total, l.chips, kChipsName);
+    for (const ChipLot& l : casino.lots) add16(total, l.chips, kChipsName);
     return total;
 }
 
 std::int32_t exchangeValue(const Casino& casino) {
-    return fit32(std::int64_t{casino.vsegofishek} * kChipExchangePrice + casino.deneg, "наличные");
+    return fit32(std::int64_t{casino.chipCount} * kChipExchangePrice + casino.cash, "наличные");
 }
 
 }  // namespace delovar::casino

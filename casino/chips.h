@@ -22,7 +22,12 @@ struct Package {
 };
 
 inline constexpr std::array<Package, 6> kPackages = {{
-    {5, 20000}, {10, 35000}, {30, 100000}, {50, 150000}, {60, 190000}, {100, 300000},
+    {5, 20000},
+    {10, 35000},
+    {30, 100000},
+    {50, 150000},
+    {60, 190000},
+    {100, 300000},
 }};
 
 // Every chip goes back at this price when the player leaves.
@@ -32,12 +37,12 @@ inline constexpr int kFields = 12;  // roulette fields 1..12; index 0 is no fiel
 
 // The variables of one casino visit; a new window starts with all of them at zero.
 struct Casino {
-    std::int32_t deneg = 0;
-    std::array<ChipLot, kPackages.size()> fishki{};  // in the order of kPackages
-    std::int32_t vsegofishek = 0;
-    std::int16_t stavki = 0;
-    std::array<std::int16_t, kFields + 1> pole{};  // -1 while field i is marked
-    std::int16_t chislo = 0;
+    std::int32_t cash = 0;
+    std::array<ChipLot, kPackages.size()> lots{};  // in the order of kPackages
+    std::int32_t chipCount = 0;
+    std::int16_t bets = 0;
+    std::array<std::int16_t, kFields + 1> marked{};  // -1 while field i is marked
+    std::int16_t drawnNumber = 0;
 
     bool operator==(const Casino&) const = default;
 };

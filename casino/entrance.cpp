@@ -18,8 +18,8 @@ void enterCasino(Game& game) {
 // it, have closed: the cash comes back from the main window's cash box.
 void visit(Game& game) {
     game.openWindow(kEntranceWindow, Modality::Modal, [](Game& g) {
-        g.state().nalichnie = readCashBox(g);
-        proverka(g);
+        g.state().cash = readCashBox(g);
+        refreshStatus(g);
     });
 }
 

@@ -22,7 +22,7 @@ std::string fieldButton(int field) { return "cmds" + std::to_string(field); }
 
 void mark(Game& game, Casino& c, int field) {
     if (lot(c, kStakeLot).count == 0) breakIntoTens(c);
-    if (c.stavki >= kMostMarks) {
+    if (c.bets >= kMostMarks) {
         game.message("Набор закончен", "Ставки больше не принимаются");
         return;
     }
@@ -32,18 +32,18 @@ void mark(Game& game, Casino& c, int field) {
     }
     addPackages(c, kStakeLot, -1);
     game.window(kCasinoWindow)[fieldButton(field)].visible = false;
-    c.pole[static_cast<std::size_t>(field)] = -1;
-    ++c.stavki;
+    c.marked[static_cast<std::size_t>(field)] = -1;
+    ++c.bets;
 }
 
 void spin(Game& game, Casino& c) {
-    if (c.stavki < 1) {
+    if (c.bets < 1) {
         game.message("Ставки", "Сделайте свои ставки");
         return;
     }
-    c.chislo = spinNumber(game.random());
-    if (c.pole[static_cast<std::size_t>(c.chislo)] == -1) {
-        const RoulettePrize& prize = roulettePrize(c.stavki);
+    c.drawnNumber = spinNumber(game.random());
+    if (c.marked[static_cast<std::size_t>(c.drawnNumber)] == -1) {
+        const RoulettePrize& prize = roulettePrize(c.bets);
         addPackages(c, 10, prize.tens);
         addPackages(c, 5, prize.fives);
         totalChips(c);
@@ -51,8 +51,8 @@ void spin(Game& game, Casino& c) {
     } else {
         game.message("Проигрыш", "К сожалению вы проиграли");
     }
-    c.stavki = 0;
-    c.pole.fill(0);
+    c.bets = 0;
+    c.marked.fill(0);
     WindowModel& w = game.window(kCasinoWindow);
     for (int field = 1; field <= kFields; ++field) w[fieldButton(field)].visible = true;
 }

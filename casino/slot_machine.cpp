@@ -29,7 +29,7 @@ void pull(Game& game, Casino& c) {
     }
     addPackages(c, kPullLot, -1);
     const Reels reels = spinReels(game.random());
-    c.chislo = static_cast<std::int16_t>(reels.back());  // the last draw
+    c.drawnNumber = static_cast<std::int16_t>(reels.back());  // the last draw
     const SlotWin* win = slotWin(reels);
     if (win) {
         addPackages(c, kPullLot, win->fives);

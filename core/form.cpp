@@ -17,8 +17,8 @@ ControlSpec control(std::string name, ControlKind kind, std::string caption, Rec
     return described;
 }
 
-FormSpec::FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style,
-                   bool closeBox, std::vector<ControlSpec> controls)
+FormSpec::FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style, bool closeBox,
+                   std::vector<ControlSpec> controls)
     : name_(std::move(name)),
       caption_(std::move(caption)),
       width_(width),

@@ -25,23 +25,23 @@ struct Rect {
 };
 
 struct ControlSpec {
-    std::string name;     // "cmdbar", "t(0)"
+    std::string name;  // "cmdbar", "t(0)"
     ControlKind kind = ControlKind::Label;
     std::string caption;  // caption, or the first text of a text box
     Rect place;
-    std::string frame;    // the frame that holds the control; empty for the window
-    std::string hint;     // the hint line's text; empty for none
+    std::string frame;  // the frame that holds the control; empty for the window
+    std::string hint;   // the hint line's text; empty for none
     bool hiddenAtStart = false;
-    bool multiLine = false;   // text boxes
-    bool faceColour = false;  // text boxes drawn in the window's own colour, without a border
-    double fontPoints = 0;    // 0: the window's font
-    std::string picture;      // pictures: which drawing the front end paints
-    std::string tip;          // a tooltip, where the hint line has nothing to say
+    bool multiLine = false;      // text boxes
+    bool faceColour = false;     // text boxes drawn in the window's own colour, without a border
+    double fontPoints = 0;       // 0: the window's font
+    std::string picture;         // pictures: which drawing the front end paints
+    std::string tip;             // a tooltip, where the hint line has nothing to say
     bool defaultButton = false;  // a button that Enter presses anywhere in its window
 
     // Menu items.
-    std::string keys;      // the desktop's key for it, as "Ctrl+N"; several are split by "; "
-    std::string clicks;    // the button it stands for: choosing the item clicks it
+    std::string keys;    // the desktop's key for it, as "Ctrl+N"; several are split by "; "
+    std::string clicks;  // the button it stands for: choosing the item clicks it
     bool checkable = false;
     bool startsGroup = false;  // a separator goes above it
 };
@@ -54,12 +54,12 @@ enum class FrameStyle { Sizable, FixedSingle, FixedDialog };
 
 class FormSpec {
 public:
-    FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style,
-             bool closeBox, std::vector<ControlSpec> controls);
+    FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style, bool closeBox,
+             std::vector<ControlSpec> controls);
 
     const std::string& name() const { return name_; }
     const std::string& caption() const { return caption_; }
-    int width() const { return width_; }    // client area, twips
+    int width() const { return width_; }  // client area, twips
     int height() const { return height_; }
     FrameStyle style() const { return style_; }
     bool closeBox() const { return closeBox_; }

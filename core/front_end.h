@@ -17,8 +17,7 @@ public:
     // A modal message box with the information icon and OK.
     virtual void message(std::string_view title, std::string_view text) = 0;
     // A modal input box with OK and Cancel; Cancel gives an empty answer.
-    virtual std::string input(std::string_view title, std::string_view prompt,
-                              std::string_view defaultAnswer) = 0;
+    virtual std::string input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) = 0;
     // A window has been shown (the main window once its game start is done).
     virtual void windowOpened(const WindowModel& window) = 0;
     // A window has been closed and unloaded (the main window: hidden and forgotten).

@@ -34,7 +34,7 @@ struct Game::Snapshot {
     GameState state;
     WindowModel main;
     std::vector<std::pair<std::uint64_t, WindowModel>> windows;  // by opening serial
-    std::uint64_t serial;  // windows opened after this belong to the action
+    std::uint64_t serial;                                        // windows opened after this belong to the action
 };
 
 struct Game::OpenWindow {
@@ -141,9 +141,7 @@ void Game::closeByPlayer(std::string_view window) {
     act([name](Game& g) { g.closeWindow(name); });
 }
 
-void Game::act(const Handler& action) {
-    dispatch(action, snapshot());
-}
+void Game::act(const Handler& action) { dispatch(action, snapshot()); }
 
 void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& before) {
     const std::uint64_t startSerial = serial_;
@@ -181,8 +179,7 @@ void Game::undo(const Snapshot& before, const std::string& what) {
         for (const auto& [serial, model] : before.windows)
             if (serial == w.serial) *w.model = model;
     pending_.clear();
-    frontEnd_.message("Слишком много",
-                      "Значение «" + what + "» вышло бы за допустимые пределы. Действие отменено.");
+    frontEnd_.message("Слишком много", "Значение «" + what + "» вышло бы за допустимые пределы. Действие отменено.");
 }
 
 std::vector<const WindowModel*> Game::openWindows() const {
@@ -202,9 +199,7 @@ WindowModel* Game::findWindow(std::string_view name) {
     return pos == npos ? nullptr : windows_[pos].model.get();
 }
 
-const WindowModel* Game::findWindow(std::string_view name) const {
-    return const_cast<Game*>(this)->findWindow(name);
-}
+const WindowModel* Game::findWindow(std::string_view name) const { return const_cast<Game*>(this)->findWindow(name); }
 
 WindowModel& Game::window(std::string_view name) {
     if (WindowModel* w = findWindow(name)) return *w;
@@ -222,9 +217,7 @@ WindowModel& Game::openWindow(std::string_view name, Modality modality, Handler 
     const FormSpec* form = rules_.form(name);
     if (!form) throw std::logic_error("no form for window " + std::string(name));
     Waiting waiting;
-    if (afterClose)
-        waiting.emplace_back(std::move(afterClose),
-                             action_ ? action_ : snapshot());
+    if (afterClose) waiting.emplace_back(std::move(afterClose), action_ ? action_ : snapshot());
     windows_.push_back({std::make_unique<WindowModel>(*form), modality, std::move(waiting), ++serial_});
     WindowModel& model = *windows_.back().model;
     if (const auto load = rules_.load.find(std::string(name)); load != rules_.load.end()) load->second(*this);
@@ -254,9 +247,9 @@ void Game::restart() {
     closeWindow("gameover");
     pending_.clear();
     GameState fresh;
-    fresh.imya = state_.imya;
-    fresh.nachvozrast = state_.nachvozrast;
-    fresh.novaya = true;
+    fresh.name = state_.name;
+    fresh.firstAge = state_.firstAge;
+    fresh.restarted = true;
     state_ = std::move(fresh);
     openMainWindow();
 }

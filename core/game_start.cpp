@@ -17,7 +17,7 @@ constexpr std::string_view kDefaultName = "Степан Лукошкин";
 constexpr std::int16_t kYoungest = 14;
 
 constexpr std::array<std::int32_t, 10> kStartValues = {5000000, 4000000, 5000000, 3000000, 3500000,
-                                                        750000,  2750000, 500000,  1000000, 2500000};
+                                                       750000,  2750000, 500000,  1000000, 2500000};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -57,8 +57,8 @@ std::optional<std::int64_t> readNumber(std::string_view text) {
 
     // Halves to even, decided on the digits themselves.
     if (!fraction.empty()) {
-        const bool overHalf = fraction[0] > '5' ||
-                              (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos);
+        const bool overHalf =
+            fraction[0] > '5' || (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos);
         const bool exactHalf = fraction[0] == '5' && !overHalf;
         if (overHalf || (exactHalf && magnitude % 2 == 1)) ++magnitude;
     }
@@ -78,10 +78,11 @@ bool isNumberText(std::string_view text) { return readNumber(text).has_value(); 
 void askNameAndAge(Game& game) {
     GameState& s = game.state();
     for (;;) {
-        s.imya = game.ask("Имя", "Введите имя", "");
-        if (fitsCp1251(s.imya)) break;
-        game.message("Нельзя", "В имени есть знаки, которые игра не сможет сохранить. "
-                               "Используйте русские или латинские буквы, цифры и знаки препинания");
+        s.name = game.ask("Имя", "Введите имя", "");
+        if (fitsCp1251(s.name)) break;
+        game.message("Нельзя",
+                     "В имени есть знаки, которые игра не сможет сохранить. "
+                     "Используйте русские или латинские буквы, цифры и знаки препинания");
     }
     std::int16_t age = 0;
     for (;;) {
@@ -97,51 +98,51 @@ void askNameAndAge(Game& game) {
         else
             game.message("Нельзя", "Возраст нужно ввести числом, например 18");
     }
-    s.vozrast = age;
-    if (s.imya.empty()) s.imya = std::string(kDefaultName);
-    if (s.vozrast < kYoungest) {
+    s.age = age;
+    if (s.name.empty()) s.name = std::string(kDefaultName);
+    if (s.age < kYoungest) {
         game.message("Нельзя", "Меньше 14-и лет ставить нельзя");
-        s.vozrast = kYoungest;
+        s.age = kYoungest;
     }
-    s.nachvozrast = s.vozrast;
+    s.firstAge = s.age;
 }
 
 void applyStartValues(GameState& s) {
-    s.vozrast = s.nachvozrast;
-    s.vershina = false;
-    s.pereriv = 4;
-    s.dolgojitie = 61;
-    s.zdorovie = 0;
+    s.age = s.firstAge;
+    s.topReached = false;
+    s.yearsWaited = 4;
+    s.lifespan = 61;
+    s.health = 0;
     for (Company& c : s.companies) c.trouble = 0;
     s.companies[Microsoft].percent = 0;
-    s.normakredita = 5000;
-    s.kolzarplat = 0;
-    s.rashod = 0;
-    s.srokkredita = 0;
-    s.nomersezona = 1;
-    s.god = 1999;
-    s.sezon = std::string(seasonName(1));
+    s.creditLimit = 5000;
+    s.wageCount = 0;
+    s.expenses = 0;
+    s.loanYears = 0;
+    s.seasonNumber = 1;
+    s.year = 1999;
+    s.seasonName = std::string(seasonName(1));
     for (std::size_t i = 0; i < s.companies.size(); ++i) s.companies[i].value = kStartValues[i];
-    s.nalichnie = 100000;
-    s.nedvizimost = 0;
-    s.bank = 0;
-    s.procenti = 0;
-    s.kredit = 0;
-    s.rabocii = 0;
-    s.sostoyanie = s.nalichnie + s.nedvizimost + s.bank;
+    s.cash = 100000;
+    s.realEstate = 0;
+    s.deposit = 0;
+    s.interest = 0;
+    s.loan = 0;
+    s.workers = 0;
+    s.netWorth = s.cash + s.realEstate + s.deposit;
 }
 
-void kodi(GameState& s) {
-    if (s.imya == "%%%") s.nalichnie = 1000000;
-    if (s.imya == "kvartirant") s.nalichnie = 10000000;
+void applySecretNames(GameState& s) {
+    if (s.name == "%%%") s.cash = 1000000;
+    if (s.name == "kvartirant") s.cash = 10000000;
 }
 
 void startGame(Game& game) {
-    if (!game.state().novaya) askNameAndAge(game);
+    if (!game.state().restarted) askNameAndAge(game);
     applyStartValues(game.state());
-    kodi(game.state());
-    cennik(game);
-    proverka(game);
+    applySecretNames(game.state());
+    drawPrices(game);
+    refreshStatus(game);
 }
 
 }  // namespace delovar

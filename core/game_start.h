@@ -26,7 +26,7 @@ void askNameAndAge(Game& game);
 void applyStartValues(GameState& state);
 
 // The secret names: "%%%" starts with 1000000, "kvartirant" with 10000000.
-void kodi(GameState& state);
+void applySecretNames(GameState& state);
 
 // The whole start up to the status refresh: questions (first game only),
 // start values, secret names, price list, status panel. The exchange's

@@ -40,8 +40,8 @@ struct Staff {
 
 struct Company {
     std::int32_t value = 0;
-    std::int32_t buyprice = 0;
-    std::int32_t sellprice = 0;
+    std::int32_t buyPrice = 0;
+    std::int32_t sellPrice = 0;
     std::int32_t income = 0;
     std::int32_t percent = 0;
     std::int16_t trouble = 0;
@@ -49,15 +49,14 @@ struct Company {
     bool operator==(const Company&) const = default;
 };
 
-enum BusinessId { Bar, Zabegalovka, Dom, Hotel3, Hotel4, Hotel5, Airport, Fabrika, Zavod };
-enum PropertyId { Motocikl, Car, Home, Willa, Air, Castle };
-enum StaffId { Vrach, Advokat, Ohrana };
-enum CompanyId { Microsoft, Ibm, Mechta, Oil, Microsystem, Creative, Ntt, Gramada, Misumi, Kodak };
+enum BusinessId { Bar, Diner, House, Hotel3, Hotel4, Hotel5, Airport, Factory, Plant };
+enum PropertyId { Motorcycle, Car, Flat, Villa, Plane, Palace };
+enum StaffId { Doctor, Lawyer, Guards };
+enum CompanyId { Microsoft, Ibm, CocaCola, Oil, Microsystem, Creative, Ntt, Gramada, Misumi, Kodak };
 
 inline constexpr std::array<std::string_view, 9> kBusinessKeys = {
     "bar", "zabegalovka", "dom", "hotel3", "hotel4", "hotel5", "airport", "fabrika", "zavod"};
-inline constexpr std::array<std::string_view, 6> kPropertyKeys = {
-    "motocikl", "car", "home", "willa", "air", "castle"};
+inline constexpr std::array<std::string_view, 6> kPropertyKeys = {"motocikl", "car", "home", "willa", "air", "castle"};
 inline constexpr std::array<std::string_view, 3> kStaffKeys = {"vrach", "advokat", "ohrana"};
 inline constexpr std::array<std::string_view, 10> kCompanyKeys = {
     "microsoft", "ibm", "mechta", "oil", "microsystem", "creative", "ntt", "gramada", "misumi", "kodak"};
@@ -70,59 +69,58 @@ inline constexpr int kMaxWorkers = 50;
 struct GameState {
     // The player. `imya`, `nachvozrast` and `novaya` outlive a restarted game;
     // the game start sets the others again.
-    std::string imya;
-    std::int16_t vozrast = 0;
-    std::int16_t nachvozrast = 0;
-    std::int16_t zdorovie = 0;
-    std::int16_t dolgojitie = 0;
-    bool novaya = false;
+    std::string name;
+    std::int16_t age = 0;
+    std::int16_t firstAge = 0;
+    std::int16_t health = 0;
+    std::int16_t lifespan = 0;
+    bool restarted = false;
 
     // Calendar.
-    std::int16_t god = 0;
-    std::int16_t nomersezona = 0;
-    std::string sezon;
+    std::int16_t year = 0;
+    std::int16_t seasonNumber = 0;
+    std::string seasonName;
 
     // Money.
-    std::int32_t nalichnie = 0;
-    std::int32_t nedvizimost = 0;
-    std::int32_t bank = 0;
-    std::int32_t procenti = 0;
-    std::int32_t kredit = 0;
-    std::int32_t srokkredita = 0;
-    std::int32_t normakredita = 0;
-    std::int32_t dohod = 0;
-    std::int32_t rashod = 0;
-    std::int32_t sostoyanie = 0;
+    std::int32_t cash = 0;
+    std::int32_t realEstate = 0;
+    std::int32_t deposit = 0;
+    std::int32_t interest = 0;
+    std::int32_t loan = 0;
+    std::int32_t loanYears = 0;
+    std::int32_t creditLimit = 0;
+    std::int32_t income = 0;
+    std::int32_t expenses = 0;
+    std::int32_t netWorth = 0;
 
     // Workers: a stack of wages, entry 1 the earliest hired.
-    std::int16_t rabocii = 0;
-    std::int16_t kolzarplat = 0;
-    std::array<std::int16_t, 52> zarplatarabochego{};
+    std::int16_t workers = 0;
+    std::int16_t wageCount = 0;
+    std::array<std::int16_t, 52> workerWages{};
     std::array<Staff, 3> staff{};
 
     // This season's prices.
-    std::int32_t cenarabochego = 0;
-    std::int32_t cenavrach = 0;
-    std::int32_t cenaadvokat = 0;
-    std::int32_t cenaohrana = 0;
+    std::int32_t workerPrice = 0;
+    std::int32_t doctorPrice = 0;
+    std::int32_t lawyerPrice = 0;
+    std::int32_t guardsPrice = 0;
 
     std::array<Business, 9> businesses{};
     std::array<Property, 6> property{};
     std::array<Company, 10> companies{};
-    std::int16_t pogoda = 0;
+    std::int16_t newsDraw = 0;
 
     // The social ladder.
-    std::int16_t polojenie = 0;
-    std::int16_t pereriv = 0;
-    bool vershina = false;
+    std::int16_t rank = 0;
+    std::int16_t yearsWaited = 0;
+    bool topReached = false;
 
     // Working values of the season step.
-    std::int16_t brosok = 0;
-    std::int16_t sluchai = 0;
-    std::int16_t stroka = 0;
+    std::int16_t doctorRoll = 0;
+    std::int16_t incident = 0;
+    std::int16_t newsLine = 0;
 
     bool operator==(const GameState&) const = default;
 };
-
 
 }  // namespace delovar

@@ -5,8 +5,7 @@
 
 namespace delovar {
 
-Overflow::Overflow(std::string what)
-    : std::runtime_error("overflow: " + what), value_(std::move(what)) {}
+Overflow::Overflow(std::string what) : std::runtime_error("overflow: " + what), value_(std::move(what)) {}
 
 std::int64_t roundHalfEven(double x) {
     // 2^62 keeps every later 64-bit sum of two such values exact.

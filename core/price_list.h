@@ -5,7 +5,7 @@ namespace delovar {
 
 class Game;
 
-void cennik(Game& game);
+void drawPrices(Game& game);
 
 // Writes the nineteen prices of the state into their boxes.
 void showPrices(Game& game);

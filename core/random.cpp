@@ -6,13 +6,9 @@
 
 namespace delovar {
 
-int drawScaled(Random& random, int n) {
-    return static_cast<int>(roundHalfEven(random.uniform() * n));
-}
+int drawScaled(Random& random, int n) { return static_cast<int>(roundHalfEven(random.uniform() * n)); }
 
-double SeededRandom::uniform() {
-    return static_cast<double>(engine_() >> 8) / 16777216.0;
-}
+double SeededRandom::uniform() { return static_cast<double>(engine_() >> 8) / 16777216.0; }
 
 void SeededRandom::reseedFromClock() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();

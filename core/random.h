@@ -10,7 +10,7 @@ namespace delovar {
 class Random {
 public:
     virtual ~Random() = default;
-    virtual double uniform() = 0;          // in [0, 1), a multiple of 2^-24
+    virtual double uniform() = 0;  // in [0, 1), a multiple of 2^-24
     virtual void reseedFromClock() = 0;
 };
 

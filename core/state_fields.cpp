@@ -14,8 +14,7 @@ void add(Fields& fields, std::string name, T GameState::*member) {
 
 // One field of every record of a table, e.g. "bar.price" ... "zavod.price".
 template <typename Keys, typename Table, typename Record, typename T>
-void addColumn(Fields& fields, const Keys& keys, Table GameState::*table, T Record::*field,
-               std::string_view suffix) {
+void addColumn(Fields& fields, const Keys& keys, Table GameState::*table, T Record::*field, std::string_view suffix) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         fields.push_back({std::string(keys[i]) + "." + std::string(suffix),
                           [table, field, i](GameState& s) -> FieldPtr { return &((s.*table)[i].*field); }});
@@ -24,7 +23,7 @@ void addColumn(Fields& fields, const Keys& keys, Table GameState::*table, T Reco
 
 void addWage(Fields& fields, int index) {
     fields.push_back({"zarplatarabochego(" + std::to_string(index) + ")",
-                      [index](GameState& s) -> FieldPtr { return &s.zarplatarabochego[index]; }});
+                      [index](GameState& s) -> FieldPtr { return &s.workerWages[index]; }});
 }
 
 void addStaffWage(Fields& fields, const char* name, StaffId who) {
@@ -33,42 +32,42 @@ void addStaffWage(Fields& fields, const char* name, StaffId who) {
 
 Fields makeSaved() {
     Fields f;
-    add(f, "imya", &GameState::imya);
-    add(f, "vozrast", &GameState::vozrast);
-    add(f, "nalichnie", &GameState::nalichnie);
-    add(f, "nedvizimost", &GameState::nedvizimost);
-    add(f, "bank", &GameState::bank);
-    add(f, "procenti", &GameState::procenti);
-    add(f, "kredit", &GameState::kredit);
-    add(f, "srokkredita", &GameState::srokkredita);
-    add(f, "rabocii", &GameState::rabocii);
-    add(f, "dohod", &GameState::dohod);
-    add(f, "sostoyanie", &GameState::sostoyanie);
-    add(f, "god", &GameState::god);
-    add(f, "nomersezona", &GameState::nomersezona);
-    add(f, "sezon", &GameState::sezon);
-    add(f, "rashod", &GameState::rashod);
-    add(f, "kolzarplat", &GameState::kolzarplat);
-    add(f, "cenarabochego", &GameState::cenarabochego);
-    add(f, "cenavrach", &GameState::cenavrach);
-    add(f, "cenaadvokat", &GameState::cenaadvokat);
-    add(f, "cenaohrana", &GameState::cenaohrana);
-    add(f, "normakredita", &GameState::normakredita);
+    add(f, "imya", &GameState::name);
+    add(f, "vozrast", &GameState::age);
+    add(f, "nalichnie", &GameState::cash);
+    add(f, "nedvizimost", &GameState::realEstate);
+    add(f, "bank", &GameState::deposit);
+    add(f, "procenti", &GameState::interest);
+    add(f, "kredit", &GameState::loan);
+    add(f, "srokkredita", &GameState::loanYears);
+    add(f, "rabocii", &GameState::workers);
+    add(f, "dohod", &GameState::income);
+    add(f, "sostoyanie", &GameState::netWorth);
+    add(f, "god", &GameState::year);
+    add(f, "nomersezona", &GameState::seasonNumber);
+    add(f, "sezon", &GameState::seasonName);
+    add(f, "rashod", &GameState::expenses);
+    add(f, "kolzarplat", &GameState::wageCount);
+    add(f, "cenarabochego", &GameState::workerPrice);
+    add(f, "cenavrach", &GameState::doctorPrice);
+    add(f, "cenaadvokat", &GameState::lawyerPrice);
+    add(f, "cenaohrana", &GameState::guardsPrice);
+    add(f, "normakredita", &GameState::creditLimit);
     addColumn(f, kStaffKeys, &GameState::staff, &Staff::mark, "mark");
     addColumn(f, kCompanyKeys, &GameState::companies, &Company::trouble, "trouble");
-    add(f, "pogoda", &GameState::pogoda);
-    add(f, "dolgojitie", &GameState::dolgojitie);
-    add(f, "zdorovie", &GameState::zdorovie);
-    add(f, "brosok", &GameState::brosok);
-    add(f, "polojenie", &GameState::polojenie);
-    add(f, "pereriv", &GameState::pereriv);
-    add(f, "sluchai", &GameState::sluchai);
-    add(f, "vershina", &GameState::vershina);
+    add(f, "pogoda", &GameState::newsDraw);
+    add(f, "dolgojitie", &GameState::lifespan);
+    add(f, "zdorovie", &GameState::health);
+    add(f, "brosok", &GameState::doctorRoll);
+    add(f, "polojenie", &GameState::rank);
+    add(f, "pereriv", &GameState::yearsWaited);
+    add(f, "sluchai", &GameState::incident);
+    add(f, "vershina", &GameState::topReached);
     addColumn(f, kBusinessKeys, &GameState::businesses, &Business::mark, "mark");
     addWage(f, 51);
-    addStaffWage(f, "zarplatavrach", Vrach);
-    addStaffWage(f, "zarplataadvokat", Advokat);
-    addStaffWage(f, "zarplataohrana", Ohrana);
+    addStaffWage(f, "zarplatavrach", Doctor);
+    addStaffWage(f, "zarplataadvokat", Lawyer);
+    addStaffWage(f, "zarplataohrana", Guards);
     addColumn(f, kBusinessKeys, &GameState::businesses, &Business::price, "price");
     addColumn(f, kBusinessKeys, &GameState::businesses, &Business::upkeep, "upkeep");
     addColumn(f, kBusinessKeys, &GameState::businesses, &Business::income, "income");
@@ -78,8 +77,8 @@ Fields makeSaved() {
     addColumn(f, kPropertyKeys, &GameState::property, &Property::paid, "paid");
     addColumn(f, kPropertyKeys, &GameState::property, &Property::price, "price");
     addColumn(f, kCompanyKeys, &GameState::companies, &Company::value, "value");
-    addColumn(f, kCompanyKeys, &GameState::companies, &Company::buyprice, "buyprice");
-    addColumn(f, kCompanyKeys, &GameState::companies, &Company::sellprice, "sellprice");
+    addColumn(f, kCompanyKeys, &GameState::companies, &Company::buyPrice, "buyprice");
+    addColumn(f, kCompanyKeys, &GameState::companies, &Company::sellPrice, "sellprice");
     addColumn(f, kCompanyKeys, &GameState::companies, &Company::income, "income");
     addColumn(f, kCompanyKeys, &GameState::companies, &Company::percent, "percent");
     return f;
@@ -87,13 +86,13 @@ Fields makeSaved() {
 
 Fields makeUnsaved() {
     Fields f;
-    add(f, "nachvozrast", &GameState::nachvozrast);
-    add(f, "novaya", &GameState::novaya);
+    add(f, "nachvozrast", &GameState::firstAge);
+    add(f, "novaya", &GameState::restarted);
     addColumn(f, kStaffKeys, &GameState::staff, &Staff::hired, "hired");
     addColumn(f, kBusinessKeys, &GameState::businesses, &Business::owned, "owned");
     addColumn(f, kPropertyKeys, &GameState::property, &Property::owned, "owned");
     for (int i = 1; i <= kMaxWorkers; ++i) addWage(f, i);
-    add(f, "stroka", &GameState::stroka);
+    add(f, "stroka", &GameState::newsLine);
     return f;
 }
 

@@ -6,26 +6,26 @@
 namespace delovar {
 
 void recomputeStatus(GameState& s) {
-    s.procenti = fit32(percentOf(s.bank, 5), "проценты");
-    s.sostoyanie = fit32(std::int64_t{s.nalichnie} + s.nedvizimost + s.bank, "состояние");
+    s.interest = fit32(percentOf(s.deposit, 5), "проценты");
+    s.netWorth = fit32(std::int64_t{s.cash} + s.realEstate + s.deposit, "состояние");
 }
 
-void proverka(Game& game) {
+void refreshStatus(Game& game) {
     GameState& s = game.state();
     recomputeStatus(s);
     WindowModel& w = game.main();
-    w["txtname"].text = s.imya;
-    w["txtbirzday"].text = decimal(s.vozrast);
-    w["txtnalichnie"].text = decimal(s.nalichnie);
-    w["txtnedvizimost"].text = decimal(s.nedvizimost);
-    w["txtbank"].text = decimal(s.bank);
-    w["txtprocenti"].text = decimal(s.procenti);
-    w["txtkredit"].text = decimal(s.kredit);
-    w["txtrabocii"].text = decimal(s.rabocii);
-    w["txtall"].text = decimal(s.sostoyanie);
-    w["txtvremia"].text = s.sezon + "    " + decimal(s.god);
-    w["txtrashod"].text = decimal(s.rashod);
-    w["txtdohod"].text = decimal(s.dohod);
+    w["txtname"].text = s.name;
+    w["txtbirzday"].text = decimal(s.age);
+    w["txtnalichnie"].text = decimal(s.cash);
+    w["txtnedvizimost"].text = decimal(s.realEstate);
+    w["txtbank"].text = decimal(s.deposit);
+    w["txtprocenti"].text = decimal(s.interest);
+    w["txtkredit"].text = decimal(s.loan);
+    w["txtrabocii"].text = decimal(s.workers);
+    w["txtall"].text = decimal(s.netWorth);
+    w["txtvremia"].text = s.seasonName + "    " + decimal(s.year);
+    w["txtrashod"].text = decimal(s.expenses);
+    w["txtdohod"].text = decimal(s.income);
 }
 
 }  // namespace delovar

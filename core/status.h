@@ -10,6 +10,6 @@ struct GameState;
 void recomputeStatus(GameState& state);
 
 // `proverka`: recomputes and writes the twelve boxes of the status panel.
-void proverka(Game& game);
+void refreshStatus(Game& game);
 
 }  // namespace delovar

@@ -17,49 +17,47 @@ using BankOperation = void (*)(Game&, std::int32_t amount);
 // Cash short: the deposit is refused without a word.
 void deposit(Game& game, std::int32_t amount) {
     GameState& s = game.state();
-    if (s.nalichnie < amount) return;
-    add32(s.bank, amount, "в банке");
-    add32(s.nalichnie, -std::int64_t{amount}, "наличные");
-    proverka(game);
+    if (s.cash < amount) return;
+    add32(s.deposit, amount, "в банке");
+    add32(s.cash, -std::int64_t{amount}, "наличные");
+    refreshStatus(game);
 }
 
 // More than the deposit holds: refused without a word.
 void withdraw(Game& game, std::int32_t amount) {
     GameState& s = game.state();
-    if (s.bank < amount) return;
-    add32(s.bank, -std::int64_t{amount}, "в банке");
-    add32(s.nalichnie, amount, "наличные");
-    proverka(game);
+    if (s.deposit < amount) return;
+    add32(s.deposit, -std::int64_t{amount}, "в банке");
+    add32(s.cash, amount, "наличные");
+    refreshStatus(game);
 }
 
 void borrow(Game& game, std::int32_t amount) {
     GameState& s = game.state();
-    if (std::int64_t{s.kredit} + amount > s.normakredita) {
-        game.message("Недадим", "Больше мы тебе ничего не дадим вот твоя норма: " + decimal(s.normakredita));
+    if (std::int64_t{s.loan} + amount > s.creditLimit) {
+        game.message("Недадим", "Больше мы тебе ничего не дадим вот твоя норма: " + decimal(s.creditLimit));
         return;
     }
-    add32(s.kredit, amount, "кредит");
-    add32(s.nalichnie, amount, "наличные");
-    proverka(game);
+    add32(s.loan, amount, "кредит");
+    add32(s.cash, amount, "наличные");
+    refreshStatus(game);
 }
 
 // The loan is checked before the cash: a button larger than the loan stays
 // silent even when the cash is short.
 void repay(Game& game, std::int32_t amount) {
     GameState& s = game.state();
-    if (s.kredit < amount) return;
-    if (s.nalichnie < amount) {
+    if (s.loan < amount) return;
+    if (s.cash < amount) {
         game.message("Нет денег", "Нет денег");
         return;
     }
-    add32(s.kredit, -std::int64_t{amount}, "кредит");
-    add32(s.nalichnie, -std::int64_t{amount}, "наличные");
-    proverka(game);
+    add32(s.loan, -std::int64_t{amount}, "кредит");
+    add32(s.cash, -std::int64_t{amount}, "наличные");
+    refreshStatus(game);
 }
 
-void showCreditLimit(Game& game) {
-    game.message("Норма кредита", "Ваша норма: " + decimal(game.state().normakredita));
-}
+void showCreditLimit(Game& game) { game.message("Норма кредита", "Ваша норма: " + decimal(game.state().creditLimit)); }
 
 constexpr std::array<std::int32_t, 6> kLoanRows = {1, 100, 1000, 10000, 100000, 1000000};
 constexpr std::array<std::int32_t, 5> kDepositRows = {1000, 10000, 100000, 1000000, 10000000};

@@ -11,13 +11,13 @@ struct Company;
 void recomputeCompany(Company& company);
 
 // `poroverkabirza`: recomputes all ten companies and rewrites the grid.
-void poroverkabirza(Game& game);
+void refreshExchange(Game& game);
 
 // `minusdohod`: takes the ten companies' income out of `dohod`, one company
 // after another, each step checked against 32 bits.
-void minusdohod(Game& game);
+void removeShareIncome(Game& game);
 
 // `plusdohod`: puts the ten companies' income back into `dohod`, likewise.
-void plusdohod(Game& game);
+void addShareIncome(Game& game);
 
 }  // namespace delovar

@@ -16,24 +16,24 @@ constexpr std::string_view kSeasonResults = "et";
 
 }  // namespace
 
-void proverkapogoda(Game& game) {
+void drawNews(Game& game) {
     GameState& s = game.state();
-    s.pogoda = fit16(drawScaled(game.random(), kNewsDrawRange), "погода");
+    s.newsDraw = fit16(drawScaled(game.random(), kNewsDrawRange), "погода");
     WindowModel& results = game.window(kSeasonResults);
     for (const CompanyNews& news : newsTable()) {
         for (std::size_t i = 0; i < news.draws.size(); ++i) {
             const auto& cell = news.draws[i];
-            if (std::find(cell.begin(), cell.end(), s.pogoda) == cell.end()) continue;
+            if (std::find(cell.begin(), cell.end(), s.newsDraw) == cell.end()) continue;
             const int severity = kWorstSeverity - static_cast<int>(i);
             s.companies[news.company].trouble = static_cast<std::int16_t>(severity);
-            results["t(" + decimal(s.stroka) + ")"].text =
+            results["t(" + decimal(s.newsLine) + ")"].text =
                 std::string(news.name) + " - " + std::string(newsTemplate(severity));
-            add16(s.stroka, 1, "строка");
+            add16(s.newsLine, 1, "строка");
         }
     }
 }
 
-void cennikbirza(Game& game) {
+void moveMarket(Game& game) {
     GameState& s = game.state();
     for (std::size_t i = 0; i < s.companies.size(); ++i) {
         Company& c = s.companies[i];

@@ -25,17 +25,17 @@ void buyShare(Game& game, CompanyId id) {
         game.message("У вас уже есть", "У вас 100% акций, больше их быть не может");
         return;
     }
-    if (s.nalichnie < c.buyprice) {
+    if (s.cash < c.buyPrice) {
         game.message("Нет денег", "Нет наличных");
         return;
     }
     // `dohod` trades the stake's old income for its new one.
-    add32(s.dohod, -std::int64_t{c.income}, "доход в сезон");
-    add32(s.nalichnie, -std::int64_t{c.buyprice}, "наличные");
+    add32(s.income, -std::int64_t{c.income}, "доход в сезон");
+    add32(s.cash, -std::int64_t{c.buyPrice}, "наличные");
     c.percent += 1;
-    poroverkabirza(game);
-    add32(s.dohod, c.income, "доход в сезон");
-    proverka(game);
+    refreshExchange(game);
+    add32(s.income, c.income, "доход в сезон");
+    refreshStatus(game);
 }
 
 // A sale is never refused for the company's value or the cash: a bankrupt
@@ -49,12 +49,12 @@ void sellShare(Game& game, CompanyId id) {
     }
     // One percent's share of the income as it stood before the sale; the
     // difference it may leave against the new income stays in `dohod`.
-    s.dohod = fit32(roundHalfEven(static_cast<double>(s.dohod) - static_cast<double>(c.income) / c.percent),
-                    "доход в сезон");
-    add32(s.nalichnie, c.sellprice, "наличные");
+    s.income = fit32(roundHalfEven(static_cast<double>(s.income) - static_cast<double>(c.income) / c.percent),
+                     "доход в сезон");
+    add32(s.cash, c.sellPrice, "наличные");
     c.percent -= 1;
-    poroverkabirza(game);
-    proverka(game);
+    refreshExchange(game);
+    refreshStatus(game);
 }
 
 }  // namespace

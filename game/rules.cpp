@@ -5,9 +5,9 @@
 #include "core/game_start.h"
 #include "finance/exchange.h"
 #include "finance/finance_rules.h"
-#include "season/season_step.h"
 #include "health/health_rules.h"
 #include "persist/persist_rules.h"
+#include "season/season_step.h"
 #include "ui/forms/forms.h"
 
 namespace delovar {
@@ -34,7 +34,7 @@ Rules makeRules() {
     rules.form = forms::byName;
     rules.gameStart = [](Game& g) {
         startGame(g);
-        poroverkabirza(g);
+        refreshExchange(g);
     };
     leavingTheGame(rules);
     secondaryWindows(rules);

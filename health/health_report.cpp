@@ -32,17 +32,17 @@ void fillReport(Game& game) {
     WindowModel& w = game.window(kWindow);
     w["txt1"].text.clear();
     w["txt2"].text.clear();
-    const std::string_view first = verdict(s.zdorovie);
+    const std::string_view first = verdict(s.health);
     if (first.empty()) return;
     w["txt1"].text = first;
-    w["txt2"].text = "что Вы больше " + decimal(s.dolgojitie) + " не проживёте";
+    w["txt2"].text = "что Вы больше " + decimal(s.lifespan) + " не проживёте";
 }
 
 }  // namespace
 
-std::string_view verdict(std::int16_t zdorovie) {
-    if (zdorovie < -5 || zdorovie > 5) return {};
-    return kVerdicts[static_cast<std::size_t>(5 - zdorovie)];
+std::string_view verdict(std::int16_t health) {
+    if (health < -5 || health > 5) return {};
+    return kVerdicts[static_cast<std::size_t>(5 - health)];
 }
 
 void installReport(Rules& rules) {

@@ -12,6 +12,6 @@ namespace delovar::health {
 void installReport(Rules& rules);
 
 // The report's first line for a level from -5 to 5; empty for any other level.
-std::string_view verdict(std::int16_t zdorovie);
+std::string_view verdict(std::int16_t health);
 
 }  // namespace delovar::health

@@ -13,18 +13,18 @@ constexpr int kHarm = 10;  // what a needless stay costs the health of a healthy
 
 void hospitalise(Game& game) {
     GameState& s = game.state();
-    if (s.nalichnie < kFee) return;  // silently: no message, no change
-    add32(s.nalichnie, -kFee, "наличные");
-    add16(s.zdorovie, kBoost, "здоровье");
-    if (s.zdorovie < kBest + kBoost) {
+    if (s.cash < kFee) return;  // silently: no message, no change
+    add32(s.cash, -kFee, "наличные");
+    add16(s.health, kBoost, "здоровье");
+    if (s.health < kBest + kBoost) {
         game.message("Здоровье", "Ваш уровень здоровья увеличился на 2 пункта");
-        if (s.zdorovie > kBest) s.zdorovie = kBest;
+        if (s.health > kBest) s.health = kBest;
     } else {
         game.message("Читать надо", "Вам же сказано 'Экстренная госпитализация', а у вас здоровья по максимому");
         game.message("Здоровье", "Вы только навредили себе");
-        add16(s.zdorovie, -kHarm, "здоровье");
+        add16(s.health, -kHarm, "здоровье");
     }
-    proverka(game);
+    refreshStatus(game);
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ int lineOf(std::string_view name) {
 
 // Values that must agree with each other.
 std::optional<FileFault> checkAgreement(const GameState& s) {
-    if (s.sezon != seasonName(s.nomersezona))
+    if (s.seasonName != seasonName(s.seasonNumber))
         return FileFault{lineOf("sezon"), "название сезона не совпадает с его номером в строке " +
                                               std::to_string(lineOf("nomersezona"))};
-    if (s.kolzarplat != s.rabocii)
-        return FileFault{lineOf("kolzarplat"), "число зарплат не совпадает с числом рабочих в строке " +
-                                                   std::to_string(lineOf("rabocii"))};
+    if (s.wageCount != s.workers)
+        return FileFault{lineOf("kolzarplat"),
+                         "число зарплат не совпадает с числом рабочих в строке " + std::to_string(lineOf("rabocii"))};
     return std::nullopt;
 }
 
@@ -39,7 +39,7 @@ void rebuildOwnership(GameState& s) {
 }  // namespace
 
 std::optional<FileFault> rebuildWorkerWages(GameState& s) {
-    std::int64_t share = s.rashod;
+    std::int64_t share = s.expenses;
     for (const Business& b : s.businesses)
         if (b.owned) share -= b.upkeep;
     for (const Property& p : s.property)
@@ -48,14 +48,14 @@ std::optional<FileFault> rebuildWorkerWages(GameState& s) {
         if (member.hired) share -= member.wage;
     if (share < 0) share = 0;
 
-    const int workers = s.rabocii;
+    const int workers = s.workers;
     const std::int64_t each = workers > 0 ? share / workers : 0;
     const std::int64_t remainder = workers > 0 ? share % workers : 0;
     if (each + (remainder > 0 ? 1 : 0) > std::numeric_limits<std::int16_t>::max())
         return FileFault{lineOf("rashod"), "расход в сезон больше, чем могут стоить рабочие и имущество"};
     for (int i = 1; i <= kMaxWorkers; ++i) {
         const bool carriesRemainder = i > workers - remainder;
-        s.zarplatarabochego[i] = static_cast<std::int16_t>(i <= workers ? each + (carriesRemainder ? 1 : 0) : 0);
+        s.workerWages[i] = static_cast<std::int16_t>(i <= workers ? each + (carriesRemainder ? 1 : 0) : 0);
     }
     return std::nullopt;
 }

@@ -51,7 +51,7 @@ void saveGame(Game& game) {
         game.message(kNotSaved, "Не удалось записать файл " + quoted(path) + ": " + *why);
         return;
     }
-    proverka(game);
+    refreshStatus(game);
 }
 
 void loadGame(Game& game) {
@@ -87,9 +87,9 @@ void showLoadedGame(Game& game, GameState loaded) {
             if (*button) w[button].visible = s.staff[i].hired;
     }
 
-    proverka(game);
+    refreshStatus(game);
     showPrices(game);
-    poroverkabirza(game);
+    refreshExchange(game);
 }
 
 void installPersistRules(Rules& rules) {

@@ -156,9 +156,9 @@ struct LineWriter {
 // "1 строка", "3 строки", "165 строк".
 std::string linesText(std::size_t n) {
     const std::size_t last = n % 10, lastTwo = n % 100;
-    const char* word = last == 1 && lastTwo != 11                                    ? "строка"
+    const char* word = last == 1 && lastTwo != 11                                 ? "строка"
                        : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? "строки"
-                                                                                    : "строк";
+                                                                                  : "строк";
     return std::to_string(n) + " " + word;
 }
 
@@ -178,7 +178,8 @@ std::variant<std::string, FileFault> savedGameText(const GameState& state) {
         ++lineNumber;
         const auto line = std::visit(LineWriter{}, field.at(readable));
         if (!line)
-            return FileFault{lineNumber, "в тексте есть перевод строки или знаки, которых нет в кодировке Windows-1251"};
+            return FileFault{lineNumber,
+                             "в тексте есть перевод строки или знаки, которых нет в кодировке Windows-1251"};
         text += *line;
         text += kLineEnd;
     }

@@ -38,11 +38,16 @@ std::uint32_t parseSeed(const std::string& word) {
 
 void checkReach(Reach r, std::string_view window, std::string_view name, bool hovering) {
     switch (r) {
-        case Reach::Taken: return;
-        case Reach::UnknownWindow: throw ScriptError("unknown window " + std::string(window));
-        case Reach::UnknownControl: throw ScriptError("unknown control " + std::string(name));
-        case Reach::WindowNotOpen: throw ScriptError("window " + std::string(window) + " is not open");
-        case Reach::ProgramEnded: throw ScriptError("the program has ended");
+        case Reach::Taken:
+            return;
+        case Reach::UnknownWindow:
+            throw ScriptError("unknown window " + std::string(window));
+        case Reach::UnknownControl:
+            throw ScriptError("unknown control " + std::string(name));
+        case Reach::WindowNotOpen:
+            throw ScriptError("window " + std::string(window) + " is not open");
+        case Reach::ProgramEnded:
+            throw ScriptError("the program has ended");
         case Reach::NotOnTop:
             if (!hovering) throw ScriptError("window " + std::string(window) + " is not on top");
             return;
@@ -52,10 +57,12 @@ void checkReach(Reach r, std::string_view window, std::string_view name, bool ho
     }
 }
 
-class Player {
+class ScriptRun {
 public:
-    explicit Player(std::ostream& out)
-        : out_(out), frontEnd_([this](std::string line) { emit(std::move(line)); }), game_(frontEnd_, random_, makeRules()) {}
+    explicit ScriptRun(std::ostream& out)
+        : out_(out),
+          frontEnd_([this](std::string line) { emit(std::move(line)); }),
+          game_(frontEnd_, random_, makeRules()) {}
 
     void run(const Command& c) {
         line_ = c.line;
@@ -79,8 +86,10 @@ public:
             if (!game_.started()) throw ScriptError("the program has not started");
             const std::string& name = c.args[0];
             const auto dot = name.find('.');
-            const std::string_view window = dot == std::string::npos ? kMainWindow : std::string_view(name).substr(0, dot);
-            const std::string_view control = dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
+            const std::string_view window =
+                dot == std::string::npos ? kMainWindow : std::string_view(name).substr(0, dot);
+            const std::string_view control =
+                dot == std::string::npos ? std::string_view(name) : std::string_view(name).substr(dot + 1);
             const bool hovering = c.verb == "hover";
             checkReach(hovering ? game_.hover(window, control) : game_.click(window, control), window, name, hovering);
         } else if (c.verb == "print") {
@@ -145,7 +154,7 @@ int play(std::string_view script, bool check, std::ostream& transcript, std::ost
     for (const Command& c : commands)
         if (c.verb == ">") expected.push_back(&c);
 
-    Player player(transcript);
+    ScriptRun player(transcript);
     try {
         for (const Command& c : commands)
             if (c.verb != ">") player.run(c);

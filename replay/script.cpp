@@ -80,11 +80,20 @@ std::string takeQuoted(std::string_view& rest) {
         }
         if (++i == rest.size()) break;
         switch (rest[i]) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case 'r': out += '\r'; break;
-            case 'n': out += '\n'; break;
-            default: throw ScriptError(std::string("unknown escape \\") + rest[i]);
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            default:
+                throw ScriptError(std::string("unknown escape \\") + rest[i]);
         }
     }
     if (i >= rest.size()) throw ScriptError("a text has no closing quote");
@@ -96,11 +105,20 @@ std::string quote(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
         }
     }
     out += '"';

@@ -16,10 +16,10 @@ public:
 };
 
 struct Command {
-    int line = 0;                 // 1-based line of the script
-    std::string verb;             // "start", "click", ">", ...
+    int line = 0;                   // 1-based line of the script
+    std::string verb;               // "start", "click", ">", ...
     std::vector<std::string> args;  // words, or the unquoted texts of `answer`; `>` keeps its line whole
-    bool quotedArg = false;       // `answer "..."` as against a bare `answer`
+    bool quotedArg = false;         // `answer "..."` as against a bare `answer`
 };
 
 // Splits a script into commands, skipping blank lines and comments. A line

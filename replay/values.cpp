@@ -36,9 +36,7 @@ std::string property(const Game& game, std::string_view path, std::string_view p
     const ControlSpec* described = model.form().find(control);
     if (!described) throw ScriptError("unknown control " + std::string(path));
     const ControlState& state = model[control];
-    const auto refuse = [&] {
-        return ScriptError(std::string(control) + " has no property " + std::string(property));
-    };
+    const auto refuse = [&] { return ScriptError(std::string(control) + " has no property " + std::string(property)); };
 
     if (property == "Visible") return state.visible ? "True" : "False";
     if (property == "Geometry") {
@@ -55,7 +53,8 @@ std::string property(const Game& game, std::string_view path, std::string_view p
         return std::to_string(state.value);
     }
     // Caption
-    if (described->kind == ControlKind::TextBox || described->kind == ControlKind::Picture || described->kind == ControlKind::Line)
+    if (described->kind == ControlKind::TextBox || described->kind == ControlKind::Picture ||
+        described->kind == ControlKind::Line)
         throw refuse();
     return quote(state.text);
 }
@@ -98,12 +97,12 @@ std::optional<int> index(std::string_view name, std::string_view stem, std::stri
 
 std::optional<std::string> casinoVariable(const WindowModel& window, std::string_view name) {
     const auto& c = std::any_cast<const casino::Casino&>(window.locals);
-    if (name == "deneg") return std::to_string(c.deneg);
-    if (name == "vsegofishek") return std::to_string(c.vsegofishek);
-    if (name == "stavki") return std::to_string(c.stavki);
-    if (name == "chislo") return std::to_string(c.chislo);
+    if (name == "deneg") return std::to_string(c.cash);
+    if (name == "vsegofishek") return std::to_string(c.chipCount);
+    if (name == "stavki") return std::to_string(c.bets);
+    if (name == "chislo") return std::to_string(c.drawnNumber);
     if (const auto i = index(name, "pole", ""); i && *i >= 0 && *i <= casino::kFields)
-        return std::to_string(c.pole[static_cast<std::size_t>(*i)]);
+        return std::to_string(c.marked[static_cast<std::size_t>(*i)]);
     for (const bool chips : {false, true}) {
         const auto size = index(name, "fishki", chips ? ".chips" : ".count");
         if (!size || !casino::lotIndex(*size)) continue;
@@ -120,9 +119,7 @@ const std::vector<WindowVariables>& windowVariables() {
     return sources;
 }
 
-std::string printLine(const Game& game, std::string_view name) {
-    return std::string(name) + " = " + value(game, name);
-}
+std::string printLine(const Game& game, std::string_view name) { return std::string(name) + " = " + value(game, name); }
 
 std::vector<std::string> dumpLines(const Game& game) {
     if (!game.started()) throw ScriptError("the program has not started");

@@ -12,8 +12,8 @@ struct Incident {
     int draw;
     const char* title;
     const char* text;
-    int healthLoss;       // fights
-    std::int32_t theft;   // thefts
+    int healthLoss;      // fights
+    std::int32_t theft;  // thefts
 };
 
 // Tested in this order; only the matching row acts.
@@ -27,23 +27,23 @@ constexpr std::array<Incident, 5> kIncidents = {{
 
 }  // namespace
 
-void pizdelka(Game& game) {
+void streetIncident(Game& game) {
     GameState& s = game.state();
-    s.sluchai = 0;
-    s.sluchai = static_cast<std::int16_t>(drawScaled(game.random(), 30));
+    s.incident = 0;
+    s.incident = static_cast<std::int16_t>(drawScaled(game.random(), 30));
     for (const Incident& incident : kIncidents) {
-        if (incident.draw != s.sluchai) continue;
+        if (incident.draw != s.incident) continue;
         game.message(incident.title, incident.text);
         if (incident.healthLoss > 0) {
-            if (s.zdorovie == -5) {
+            if (s.health == -5) {
                 game.message("Смерть", "Вас подвело здоровье");
                 game.gameOver();
             }
-            add16(s.zdorovie, -incident.healthLoss, "здоровье");
-        } else if (s.nalichnie >= incident.theft) {
-            s.nalichnie -= incident.theft;
-        } else if (s.nalichnie >= 0) {
-            s.nalichnie = 0;  // a thief takes what there is; debts stay as they are
+            add16(s.health, -incident.healthLoss, "здоровье");
+        } else if (s.cash >= incident.theft) {
+            s.cash -= incident.theft;
+        } else if (s.cash >= 0) {
+            s.cash = 0;  // a thief takes what there is; debts stay as they are
         }
         return;
     }

@@ -6,6 +6,6 @@ namespace delovar {
 class Game;
 
 // `pizdelka`: one draw; may show messages, lower health, take cash, or kill.
-void pizdelka(Game& game);
+void streetIncident(Game& game);
 
 }  // namespace delovar

@@ -15,8 +15,8 @@ constexpr int kDeath = 1000;  // an effect that is no change of years
 struct HealthRow {
     int level;
     int factor;
-    int target;   // the draw that brings the effect; -1 for none
-    int years;    // added to the age of death, or kDeath
+    int target;  // the draw that brings the effect; -1 for none
+    int years;   // added to the age of death, or kDeath
 };
 
 constexpr std::array<HealthRow, 11> kRows = {{
@@ -37,25 +37,25 @@ constexpr std::int32_t kWinningWorth = 10000000;
 
 }  // namespace
 
-void proverkanadolgojitie(Game& game) {
+void checkLifespan(Game& game) {
     GameState& s = game.state();
-    s.brosok = 0;
+    s.doctorRoll = 0;
     for (const HealthRow& row : kRows) {
-        if (row.level != s.zdorovie) continue;
-        s.brosok = static_cast<std::int16_t>(drawScaled(game.random(), row.factor));
-        if (s.brosok != row.target) return;
+        if (row.level != s.health) continue;
+        s.doctorRoll = static_cast<std::int16_t>(drawScaled(game.random(), row.factor));
+        if (s.doctorRoll != row.target) return;
         if (row.years == kDeath) {
             game.message("Смерть", "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли");
             game.gameOver();
         }
-        add16(s.dolgojitie, row.years, "продолжительность жизни");
+        add16(s.lifespan, row.years, "продолжительность жизни");
         return;
     }
 }
 
-void endgame(Game& game) {
+void checkWin(Game& game) {
     const GameState& s = game.state();
-    if (!s.vershina || s.sostoyanie < kWinningWorth) return;
+    if (!s.topReached || s.netWorth < kWinningWorth) return;
     game.message("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
     game.message("Шлите", "Присылайте свои пожелания по E-mail'у " + std::string(kContactEmail));
     game.gameOver();

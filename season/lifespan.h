@@ -6,9 +6,9 @@ namespace delovar {
 class Game;
 
 // `proverkanadolgojitie`: one draw at every health level from -5 to 5.
-void proverkanadolgojitie(Game& game);
+void checkLifespan(Game& game);
 
 // `endgame`: the top rank reached and a net worth of at least 10,000,000 win.
-void endgame(Game& game);
+void checkWin(Game& game);
 
 }  // namespace delovar

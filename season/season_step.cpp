@@ -25,59 +25,59 @@ constexpr std::int16_t kAccidentAge = 121;
 // One draw in twenty moves health by a level: up with a doctor, down without.
 void doctorRoll(Game& game) {
     GameState& s = game.state();
-    s.brosok = 0;
-    s.brosok = static_cast<std::int16_t>(drawScaled(game.random(), 20));
-    if (s.brosok != 2) return;
-    if (s.staff[Vrach].hired)
-        s.zdorovie = std::min<std::int16_t>(static_cast<std::int16_t>(s.zdorovie + 1), kBestHealth);
+    s.doctorRoll = 0;
+    s.doctorRoll = static_cast<std::int16_t>(drawScaled(game.random(), 20));
+    if (s.doctorRoll != 2) return;
+    if (s.staff[Doctor].hired)
+        s.health = std::min<std::int16_t>(static_cast<std::int16_t>(s.health + 1), kBestHealth);
     else
-        s.zdorovie = std::max<std::int16_t>(static_cast<std::int16_t>(s.zdorovie - 1), kWorstHealth);
+        s.health = std::max<std::int16_t>(static_cast<std::int16_t>(s.health - 1), kWorstHealth);
 }
 
 // After the player has read the season's news: the market moves and the
 // next season's prices and loan are set.
 void afterTheNews(Game& game) {
     GameState& s = game.state();
-    cennikbirza(game);
-    poroverkabirza(game);
-    plusdohod(game);
-    cennik(game);
-    s.kredit = fit32(addPercent(s.kredit, s.kredit, 5), "кредит");
-    proverka(game);
+    moveMarket(game);
+    refreshExchange(game);
+    addShareIncome(game);
+    drawPrices(game);
+    s.loan = fit32(addPercent(s.loan, s.loan, 5), "кредит");
+    refreshStatus(game);
 }
 
 }  // namespace
 
 void endSeason(Game& game) {
     GameState& s = game.state();
-    if (++s.nomersezona == 5) endYear(game);
-    s.sezon = std::string(seasonName(s.nomersezona));
+    if (++s.seasonNumber == 5) endYear(game);
+    s.seasonName = std::string(seasonName(s.seasonNumber));
     for (Company& c : s.companies) c.trouble = 0;
     reviewRank(s);
     doctorRoll(game);
-    if (!s.staff[Ohrana].hired) pizdelka(game);
-    proverkanadolgojitie(game);
+    if (!s.staff[Guards].hired) streetIncident(game);
+    checkLifespan(game);
 
     // The season's money: the stakes' income is booked from the values
     // before the market moves.
-    minusdohod(game);
+    removeShareIncome(game);
     std::int64_t shares = 0;
     for (const Company& c : s.companies) shares += c.income;
-    s.nalichnie = fit32(std::int64_t{s.nalichnie} + s.dohod - s.rashod + shares, "наличные");
+    s.cash = fit32(std::int64_t{s.cash} + s.income - s.expenses + shares, "наличные");
 
-    if (s.vozrast >= s.dolgojitie) {
+    if (s.age >= s.lifespan) {
         game.message("Смерть", "Вы умерли собственной смертью");
         game.gameOver();
     }
-    if (s.vozrast == kAccidentAge) {
+    if (s.age == kAccidentAge) {
         game.message("Смерть", "В один прекрасный день вас нечайно сбила машина");
         game.gameOver();
     }
-    endgame(game);
+    checkWin(game);
 
     game.openWindow("et", Modality::Modal, afterTheNews);
-    s.stroka = 0;
-    for (int i = 0; i < kNewsDraws; ++i) proverkapogoda(game);
+    s.newsLine = 0;
+    for (int i = 0; i < kNewsDraws; ++i) drawNews(game);
 }
 
 void installSeasonRules(Rules& rules) {

@@ -78,8 +78,7 @@ private slots:
     void iconAtEverySize_data() {
         QTest::addColumn<int>("size");
         // The sizes menus, docks and launchers look for.
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            QTest::addRow("%dx%d", size, size) << size;
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) QTest::addRow("%dx%d", size, size) << size;
     }
 
     void iconAtEverySize() {
@@ -103,7 +102,8 @@ private slots:
             painter.end();
             const double difference = meanDifference(rendered, delovar::qt::iconImage(size));
             // Only the antialiasing of edges may differ.
-            QVERIFY2(difference < 1.0, qPrintable(QStringLiteral("at %1: mean difference %2").arg(size).arg(difference)));
+            QVERIFY2(difference < 1.0,
+                     qPrintable(QStringLiteral("at %1: mean difference %2").arg(size).arg(difference)));
         }
     }
 
@@ -116,11 +116,15 @@ private slots:
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement) continue;
             const auto name = xml.name();
-            if (name == QLatin1String("id")) id = xml.readElementText();
-            else if (name == QLatin1String("launchable")) launchable = xml.readElementText();
-            else if (name == QLatin1String("binary")) binary = xml.readElementText();
+            if (name == QLatin1String("id"))
+                id = xml.readElementText();
+            else if (name == QLatin1String("launchable"))
+                launchable = xml.readElementText();
+            else if (name == QLatin1String("binary"))
+                binary = xml.readElementText();
             else if (name == QLatin1String("image")) {
-                screenshotSize = QSize(xml.attributes().value("width").toInt(), xml.attributes().value("height").toInt());
+                screenshotSize =
+                    QSize(xml.attributes().value("width").toInt(), xml.attributes().value("height").toInt());
                 screenshot = xml.readElementText();
             }
         }

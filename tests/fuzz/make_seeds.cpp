@@ -15,29 +15,29 @@ using namespace delovar;
 namespace {
 
 GameState withAssets(GameState s) {
-    s.rabocii = s.kolzarplat = 3;
+    s.workers = s.wageCount = 3;
     s.businesses[Bar] = {true, 1, 10500, 10500, 630, 840};
     s.property[Car] = {true, 1, 3000, 2500, 250};
-    s.staff[Vrach] = {true, 1, 1550};
-    s.rashod = 630 + 250 + 1550 + 3 * 150;
-    s.dohod = 840;
-    s.nomersezona = 3;
-    s.sezon = "Осень";
+    s.staff[Doctor] = {true, 1, 1550};
+    s.expenses = 630 + 250 + 1550 + 3 * 150;
+    s.income = 840;
+    s.seasonNumber = 3;
+    s.seasonName = "Осень";
     s.companies[Gramada].percent = 12;
     s.companies[Oil].trouble = 4;
     return s;
 }
 
 GameState atTheTop(GameState s) {
-    s.imya = "  \"Иван, сын Петра\"";
-    s.polojenie = 5;
-    s.vershina = true;
-    s.pereriv = 0;
-    s.nalichnie = -12345;
-    s.kredit = 50000;
-    s.srokkredita = 9;
-    s.zdorovie = -7;
-    s.god = 2017;
+    s.name = "  \"Иван, сын Петра\"";
+    s.rank = 5;
+    s.topReached = true;
+    s.yearsWaited = 0;
+    s.cash = -12345;
+    s.loan = 50000;
+    s.loanYears = 9;
+    s.health = -7;
+    s.year = 2017;
     s.companies[Creative].value = -140000;
     return s;
 }

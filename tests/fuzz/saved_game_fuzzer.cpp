@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const GameState& state = std::get<GameState>(loaded);
-    require(state.rabocii == state.kolzarplat && state.rabocii >= 0 && state.rabocii <= 50);
-    for (int i = state.rabocii + 1; i <= 50; ++i) require(state.zarplatarabochego[i] == 0);
+    require(state.workers == state.wageCount && state.workers >= 0 && state.workers <= 50);
+    for (int i = state.workers + 1; i <= 50; ++i) require(state.workerWages[i] == 0);
 
     const auto text = savedGameText(state);
     require(std::holds_alternative<std::string>(text));

@@ -38,12 +38,13 @@ private slots:
     // Every control of every window has a name to be read by.
     void everyControlHasAName_data() {
         QTest::addColumn<QString>("window");
-        for (const FormSpec* form : forms::all()) QTest::newRow(form->name().c_str()) << QString::fromStdString(form->name());
+        for (const FormSpec* form : forms::all())
+            QTest::newRow(form->name().c_str()) << QString::fromStdString(form->name());
     }
     void everyControlHasAName() {
         QFETCH(QString, window);
         const FormSpec& form = *forms::byName(window.toStdString());
-        FormWindow shown(form, FormWindow::Player{});
+        FormWindow shown(form, FormWindow::Actions{});
         shown.showModel(WindowModel(form));
         QCOMPARE(name(&shown), QString::fromStdString(form.caption()));
         for (const ControlSpec& described : form.controls()) {
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(name(main->control("cmd1000p")), QStringLiteral("1000"));
         // A screen reader presses a button as a click does.
         reader(main->control("cmdraboci"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(s.game.state().rabocii, 1);
+        QCOMPARE(s.game.state().workers, 1);
         QCOMPARE(reader(main->control("cmd1000p"))->text(QAccessible::Description), QStringLiteral("Взять ссуду 1000"));
 
         // A check box: its hint names it, its tick is its state.
@@ -80,13 +81,13 @@ private slots:
         // A text box: the label beside it names it, or its hint, or its tooltip; its text is its value.
         QWidget* cash = main->control("txtnalichnie");
         QCOMPARE(name(cash), QStringLiteral("Наличные"));
-        QCOMPARE(value(cash), QString::number(s.game.state().nalichnie));  // less the worker hired
+        QCOMPARE(value(cash), QString::number(s.game.state().cash));  // less the worker hired
         QCOMPARE(reader(cash)->role(), QAccessible::EditableText);
         QVERIFY(reader(cash)->state().readOnly);
         QAccessibleTextInterface* text = reader(cash)->textInterface();
         QVERIFY(text);
         s.click(kMainWindow, "cmd10000vp");
-        QCOMPARE(value(cash), QString::number(s.game.state().nalichnie));
+        QCOMPARE(value(cash), QString::number(s.game.state().cash));
         QCOMPARE(text->characterCount(), 5);
         QCOMPARE(text->text(0, 2), value(cash).left(2));
         QCOMPARE(name(main->control("txthelp")), QStringLiteral("Здесь пояснение к тому, над чем стоит мышь"));
@@ -112,7 +113,7 @@ private slots:
     // Pictures are graphics named by what they show; the reels by their faces.
     void picturesAreNamedByWhatTheyShow() {
         const FormSpec& form = forms::casino();
-        FormWindow casino(form, FormWindow::Player{});
+        FormWindow casino(form, FormWindow::Actions{});
         QCOMPARE(reader(casino.control("Image9"))->role(), QAccessible::Graphic);
         QCOMPARE(name(casino.control("Image9")), QString::fromStdString(form.find("Image9")->tip));
         QCOMPARE(name(casino.control("picul2")), QStringLiteral("Улыбка"));
@@ -136,10 +137,11 @@ private slots:
         QTest::mouseMove(s.main()->control("vmdhelp2"));
         QCOMPARE(s.hintLine(), QStringLiteral("HELP"));
 
-        FormWindow casino(forms::casino(), FormWindow::Player{});
+        FormWindow casino(forms::casino(), FormWindow::Actions{});
         QStringList explained = {"Image9", "cmdgo", "Image10", "cmdgoloh", "txtcall"};
         for (int field = 1; field <= 12; ++field) explained << QStringLiteral("cmds%1").arg(field);
-        for (const char* row : {"Image7", "Command1", "txt5call", "txt5cs", "Image6", "Command6", "txt100call", "txt100cs"})
+        for (const char* row :
+             {"Image7", "Command1", "txt5call", "txt5cs", "Image6", "Command6", "txt100call", "txt100cs"})
             explained << row;
         for (const QString& control : explained)
             QVERIFY2(!casino.control(control.toStdString())->toolTip().isEmpty(), qPrintable(control));
@@ -149,7 +151,7 @@ private slots:
 
     // Each roulette field carries its number, small, in its own cell beside its "+".
     void rouletteFieldsCarryTheirNumbers() {
-        FormWindow casino(forms::casino(), FormWindow::Player{});
+        FormWindow casino(forms::casino(), FormWindow::Actions{});
         const QFont window = windowFont();
         for (int field = 1; field <= 12; ++field) {
             auto* number = qobject_cast<QLabel*>(casino.control("lblpole" + std::to_string(field)));
@@ -157,7 +159,8 @@ private slots:
             QCOMPARE(number->text(), QString::number(field));
             QVERIFY(number->font().pointSizeF() < window.pointSizeF());
             // The cell: 840 × 720 twips, four to a row, from 4320, 0.
-            const QRect cell(qRound((4320 + 840 * ((field - 1) % 4)) / 15.0), qRound(720 * ((field - 1) / 4) / 15.0), 56, 48);
+            const QRect cell(qRound((4320 + 840 * ((field - 1) % 4)) / 15.0), qRound(720 * ((field - 1) / 4) / 15.0),
+                             56, 48);
             QVERIFY2(cell.contains(number->geometry()), qPrintable(number->objectName()));
             QVERIFY(!number->geometry().intersects(casino.control("cmds" + std::to_string(field))->geometry()));
         }

@@ -75,10 +75,10 @@ private slots:
         QVERIFY(sawItMove);
         CasinoStage* stage = s.window("kazino")->findChild<CasinoStage*>();
         QVERIFY(stage && !stage->moving());
-        QCOMPARE(stage->wheelNumber(), std::optional<int>(casinoOf(s).chislo));
+        QCOMPARE(stage->wheelNumber(), std::optional<int>(casinoOf(s).drawnNumber));
         QCOMPARE(s.boxes.seen.size(), boxesBefore + 1);
         const QString title = s.boxes.seen.back().title;
-        QCOMPARE(title, casinoOf(s).chislo == 1 ? QStringLiteral("Выигрыш") : QStringLiteral("Проигрыш"));
+        QCOMPARE(title, casinoOf(s).drawnNumber == 1 ? QStringLiteral("Выигрыш") : QStringLiteral("Проигрыш"));
     }
 
     // A click on the moving wheel, or a key, ends the motion at once, on the same number.
@@ -105,9 +105,9 @@ private slots:
         s.click("kazino", "cmdgo");
         QVERIFY(clock.elapsed() < CasinoStage::kMilliseconds / 2);
         CasinoStage* stage = s.window("kazino")->findChild<CasinoStage*>();
-        QCOMPARE(stage->wheelNumber(), std::optional<int>(casinoOf(s).chislo));
-        QCOMPARE(casinoOf(s).pole[5], std::int16_t{0});  // the skipping click marked nothing
-        QCOMPARE(casinoOf(s).stavki, std::int16_t{0});
+        QCOMPARE(stage->wheelNumber(), std::optional<int>(casinoOf(s).drawnNumber));
+        QCOMPARE(casinoOf(s).marked[5], std::int16_t{0});  // the skipping click marked nothing
+        QCOMPARE(casinoOf(s).bets, std::int16_t{0});
     }
 
     // The reels roll to the faces the pull drew, and they go on rolling
@@ -141,7 +141,7 @@ private slots:
         s.frontEnd.setAnimations(true);
         s.click(kMainWindow, "cmdkazino");
         s.click("payvhod", "cmdpay");
-        s.click("kazino", "cmdgo");  // no stakes: "Сделайте свои ставки"
+        s.click("kazino", "cmdgo");     // no stakes: "Сделайте свои ставки"
         s.click("kazino", "cmdgoloh");  // no chips: "Нет фишек"
         QCOMPARE(s.boxes.seen.back().text, QStringLiteral("Нет фишек"));
         CasinoStage* stage = s.window("kazino")->findChild<CasinoStage*>();

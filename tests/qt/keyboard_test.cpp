@@ -74,10 +74,10 @@ private slots:
         QWidget* hire = s.main()->control("cmdraboci");
         hire->setFocus(Qt::TabFocusReason);
         QTest::keyClick(hire, Qt::Key_Space);
-        QCOMPARE(s.game.state().rabocii, 1);
+        QCOMPARE(s.game.state().workers, 1);
         QTest::keyClick(hire, Qt::Key_Return);
         QTest::keyClick(hire, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(s.game.state().rabocii, 3);
+        QCOMPARE(s.game.state().workers, 3);
         QWidget* box = s.main()->control("chkbar");
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_Space);
@@ -90,12 +90,24 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("focus");   // where Enter is pressed
         QTest::addColumn<QString>("opened");  // what its default button leads to, if anything
-        QTest::newRow("season results") << QStringList{"cmdendturn"} << "et" << "t(3)" << "";
-        QTest::newRow("help") << QStringList{"vmdhelp2"} << "help2" << "Text1" << "";
-        QTest::newRow("about") << QStringList{"cmdabout"} << "about" << "cmdexit" << "";
-        QTest::newRow("doctor") << QStringList{"cmdvrach", "cmdzdorovie"} << "zdorov" << "txt1" << "";
-        QTest::newRow("entrance") << QStringList{"cmdkazino"} << "payvhod" << "cmdpay" << "kazino";
-        QTest::newRow("game over") << QStringList{"cmdexit"} << "gameover" << "cmdnew" << "Delovar";
+        QTest::newRow("season results") << QStringList{"cmdendturn"} << "et"
+                                        << "t(3)"
+                                        << "";
+        QTest::newRow("help") << QStringList{"vmdhelp2"} << "help2"
+                              << "Text1"
+                              << "";
+        QTest::newRow("about") << QStringList{"cmdabout"} << "about"
+                               << "cmdexit"
+                               << "";
+        QTest::newRow("doctor") << QStringList{"cmdvrach", "cmdzdorovie"} << "zdorov"
+                                << "txt1"
+                                << "";
+        QTest::newRow("entrance") << QStringList{"cmdkazino"} << "payvhod"
+                                  << "cmdpay"
+                                  << "kazino";
+        QTest::newRow("game over") << QStringList{"cmdexit"} << "gameover"
+                                   << "cmdnew"
+                                   << "Delovar";
     }
     void enterPressesTheDefaultButton() {
         QFETCH(QStringList, clicks);
@@ -133,7 +145,7 @@ private slots:
         QVERIFY(s.window("et"));
         s.click("et", "cmdok");
         Session::settle();
-        QCOMPARE(s.game.state().nomersezona, 2);
+        QCOMPARE(s.game.state().seasonNumber, 2);
 
         activate(main);
         QTest::keyClick(main, Qt::Key_F1);
@@ -142,7 +154,7 @@ private slots:
         activate(main);
         QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
         Session::settle();
-        QCOMPARE(s.game.state().nomersezona, 1);  // a new game
+        QCOMPARE(s.game.state().seasonNumber, 1);  // a new game
         activate(s.main());
         QTest::keyClick(s.main(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(s.window("gameover"));

@@ -25,7 +25,9 @@ namespace {
 
 int px(int twips) { return qRound(twips / 15.0); }
 
-QRect pixels(const Rect& r) { return QRect(QPoint(px(r.left), px(r.top)), QPoint(px(r.left + r.width) - 1, px(r.top + r.height) - 1)); }
+QRect pixels(const Rect& r) {
+    return QRect(QPoint(px(r.left), px(r.top)), QPoint(px(r.left + r.width) - 1, px(r.top + r.height) - 1));
+}
 
 // The window as the game shows it: the main window from a running game,
 // every other one fresh from its form.
@@ -46,7 +48,7 @@ class LayoutTest : public QObject {
         if (form.name() == kMainWindow) {
             shown.window = session_->main();
         } else {
-            shown.own = std::make_unique<FormWindow>(form, FormWindow::Player{});
+            shown.own = std::make_unique<FormWindow>(form, FormWindow::Actions{});
             shown.own->showModel(WindowModel(form));
             shown.own->show();
             shown.window = shown.own.get();
@@ -66,7 +68,8 @@ private slots:
 
     void everyControlIsTheFormsControl_data() {
         QTest::addColumn<QString>("window");
-        for (const FormSpec* form : forms::all()) QTest::newRow(form->name().c_str()) << QString::fromStdString(form->name());
+        for (const FormSpec* form : forms::all())
+            QTest::newRow(form->name().c_str()) << QString::fromStdString(form->name());
     }
     void everyControlIsTheFormsControl() {
         QFETCH(QString, window);
@@ -93,48 +96,49 @@ private slots:
             auto* widget = shown.window->findChild<QWidget*>(name);
             QVERIFY2(widget, qPrintable(name));
             // Controls of the window itself lie in its client area, below any menu bar.
-            const QWidget* holder = described.frame.empty() ? shown.window->client() : shown.window->control(described.frame);
+            const QWidget* holder =
+                described.frame.empty() ? shown.window->client() : shown.window->control(described.frame);
             QCOMPARE(widget->parentWidget(), holder);
             if (described.kind != ControlKind::Line) QCOMPARE(widget->geometry(), pixels(described.place));
 
             switch (described.kind) {
-            case ControlKind::Button: {
-                auto* button = qobject_cast<QPushButton*>(widget);
-                QVERIFY2(button, qPrintable(name));
-                QCOMPARE(button->text(), caption);
-                break;
-            }
-            case ControlKind::CheckBox: {
-                auto* box = qobject_cast<QCheckBox*>(widget);
-                QVERIFY2(box, qPrintable(name));
-                QVERIFY(box->text().isEmpty());
-                break;
-            }
-            case ControlKind::TextBox:
-                if (described.multiLine) {
-                    auto* box = qobject_cast<QPlainTextEdit*>(widget);
-                    QVERIFY2(box && box->isReadOnly(), qPrintable(name));
-                } else {
-                    QVERIFY2(qobject_cast<TextBox*>(widget), qPrintable(name));
+                case ControlKind::Button: {
+                    auto* button = qobject_cast<QPushButton*>(widget);
+                    QVERIFY2(button, qPrintable(name));
+                    QCOMPARE(button->text(), caption);
+                    break;
                 }
-                break;
-            case ControlKind::Label: {
-                auto* label = qobject_cast<QLabel*>(widget);
-                QVERIFY2(label, qPrintable(name));
-                QCOMPARE(label->text(), caption);
-                break;
-            }
-            case ControlKind::Frame: {
-                auto* frame = qobject_cast<QGroupBox*>(widget);
-                QVERIFY2(frame, qPrintable(name));
-                QCOMPARE(frame->title(), caption);
-                break;
-            }
-            case ControlKind::Picture:
-            case ControlKind::Line:
-            case ControlKind::Menu:
-            case ControlKind::MenuItem:
-                break;
+                case ControlKind::CheckBox: {
+                    auto* box = qobject_cast<QCheckBox*>(widget);
+                    QVERIFY2(box, qPrintable(name));
+                    QVERIFY(box->text().isEmpty());
+                    break;
+                }
+                case ControlKind::TextBox:
+                    if (described.multiLine) {
+                        auto* box = qobject_cast<QPlainTextEdit*>(widget);
+                        QVERIFY2(box && box->isReadOnly(), qPrintable(name));
+                    } else {
+                        QVERIFY2(qobject_cast<TextBox*>(widget), qPrintable(name));
+                    }
+                    break;
+                case ControlKind::Label: {
+                    auto* label = qobject_cast<QLabel*>(widget);
+                    QVERIFY2(label, qPrintable(name));
+                    QCOMPARE(label->text(), caption);
+                    break;
+                }
+                case ControlKind::Frame: {
+                    auto* frame = qobject_cast<QGroupBox*>(widget);
+                    QVERIFY2(frame, qPrintable(name));
+                    QCOMPARE(frame->title(), caption);
+                    break;
+                }
+                case ControlKind::Picture:
+                case ControlKind::Line:
+                case ControlKind::Menu:
+                case ControlKind::MenuItem:
+                    break;
             }
         }
     }
@@ -185,13 +189,14 @@ private slots:
         // Hidden controls are drawn too when they appear.
         WindowModel model(form);
         for (const ControlSpec& described : form.controls()) model[described.name].visible = true;
-        FormWindow shown(form, FormWindow::Player{});
+        FormWindow shown(form, FormWindow::Actions{});
         shown.showModel(model);
         setZoom(zoom);
         applyZoomToFont();
         shown.applyZoom();
         const QSize client = shown.client()->size();
-        QVERIFY(qAbs(client.width() - form.width() * zoom / 15) <= 1 && qAbs(client.height() - form.height() * zoom / 15) <= 1);
+        QVERIFY(qAbs(client.width() - form.width() * zoom / 15) <= 1 &&
+                qAbs(client.height() - form.height() * zoom / 15) <= 1);
         QCOMPARE(shown.minimumSize(), shown.maximumSize());
 
         for (const ControlSpec& described : form.controls()) {

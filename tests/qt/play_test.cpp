@@ -89,8 +89,8 @@ private slots:
             QTest::mouseMove(s.main()->control(silent));
             QCOMPARE(s.hintLine(), QStringLiteral("Завершить текущий сезон (турн)"));
         }
-        QWidget* bank = s.main()->control("frmbank");
-        QTest::mouseMove(bank, QPoint(bank->width() - 3, bank->height() - 3));
+        QWidget* deposit = s.main()->control("frmbank");
+        QTest::mouseMove(deposit, QPoint(deposit->width() - 3, deposit->height() - 3));
         QCOMPARE(s.hintLine(), QStringLiteral("Завершить текущий сезон (турн)"));
 
         QTest::mouseMove(s.main()->control("txtvremia"));
@@ -121,7 +121,8 @@ private slots:
         QCOMPARE(s.game.main()["chkbar"].value, 1);
         QVERIFY(s.game.state() == before);
         for (const ControlSpec& described : forms::mainWindow().controls())
-            if (described.name != "chkbar") QVERIFY2(s.game.main()[described.name] == modelBefore[described.name], described.name.c_str());
+            if (described.name != "chkbar")
+                QVERIFY2(s.game.main()[described.name] == modelBefore[described.name], described.name.c_str());
         QVERIFY(s.boxes.seen.size() == 2);  // no message
     }
 
@@ -263,11 +264,10 @@ private slots:
         QVERIFY2(!s.main(), "the player outlived 400 seasons");
         FormWindow* over = s.window("gameover");
         QVERIFY(over && over->isVisible());
-        const auto died = std::find_if(s.boxes.seen.begin(), s.boxes.seen.end(), [](const SeenBox& box) {
-            return box.title == QStringLiteral("Смерть");
-        });
+        const auto died = std::find_if(s.boxes.seen.begin(), s.boxes.seen.end(),
+                                       [](const SeenBox& box) { return box.title == QStringLiteral("Смерть"); });
         QVERIFY(died != s.boxes.seen.end());
-        QVERIFY(s.game.state().vozrast > 59);
+        QVERIFY(s.game.state().age > 59);
 
         s.click("gameover", "cmdnew");
         Session::settle();
@@ -303,7 +303,8 @@ private slots:
     void seasonResultsShowTheirLines() {
         Session s;
         WindowModel& results = s.game.openWindow("et", Modality::Modal);
-        results["t(0)"].text = "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
+        results["t(0)"].text =
+            "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
         results["t(6)"].text = "Misumi - Цены на акции снижаются";
         s.frontEnd.refresh();
         auto* longest = qobject_cast<TextBox*>(s.window("et")->control("t(0)"));

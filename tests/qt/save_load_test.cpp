@@ -45,8 +45,8 @@ private slots:
         const QString name = folder.filePath(QStringLiteral("врач"));
         {
             Session before;
-            before.game.state().staff[Vrach] = {true, 1, 1550};
-            before.game.state().rashod = 1550;
+            before.game.state().staff[Doctor] = {true, 1, 1550};
+            before.game.state().expenses = 1550;
             before.boxes.queue(name);
             before.click(kMainWindow, "cmdsave");
         }

@@ -23,12 +23,12 @@ void BoxAnswerer::answerOpenBox() {
         box->button(QMessageBox::Ok)->click();
     } else if (auto* box = qobject_cast<QInputDialog*>(top)) {
         const auto* buttons = box->findChild<QDialogButtonBox*>();
-        const bool okAndCancel =
-            buttons && buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel) &&
-            buttons->button(QDialogButtonBox::Ok)->text() == QStringLiteral("OK") &&
-            buttons->button(QDialogButtonBox::Cancel)->text() == QStringLiteral("Отмена");
-        seen.push_back({SeenBox::Input, box->windowTitle(), box->labelText(), box->textValue(), QMessageBox::NoIcon,
-                        okAndCancel});
+        const bool okAndCancel = buttons &&
+                                 buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel) &&
+                                 buttons->button(QDialogButtonBox::Ok)->text() == QStringLiteral("OK") &&
+                                 buttons->button(QDialogButtonBox::Cancel)->text() == QStringLiteral("Отмена");
+        seen.push_back(
+            {SeenBox::Input, box->windowTitle(), box->labelText(), box->textValue(), QMessageBox::NoIcon, okAndCancel});
         std::optional<QString> answer = box->textValue();  // none queued: the default
         if (!answers_.empty()) {
             answer = answers_.front();

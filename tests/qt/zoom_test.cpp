@@ -62,7 +62,8 @@ private slots:
         QCOMPARE(zoom(), 1.5);
         QCOMPARE(main->client()->size(), QSize(1109, 812));  // 11085 × 8115 twips at 150%
         QCOMPARE(help->client()->size(), QSize(722, 698));
-        QCOMPARE(bar->geometry(), QRect(QPoint(qRound(barAt100.x() * 1.5), qRound(barAt100.y() * 1.5)), QSize(122, 26)));
+        QCOMPARE(bar->geometry(),
+                 QRect(QPoint(qRound(barAt100.x() * 1.5), qRound(barAt100.y() * 1.5)), QSize(122, 26)));
         QCOMPARE(bar->font().pointSizeF(), fontAt100 * 1.5);
         QCOMPARE(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box), qRound(indicatorAt100 * 1.5));
         QCOMPARE(main->menuBar()->font().pointSizeF(), kWindowFontPoints * 1.5);

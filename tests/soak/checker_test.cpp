@@ -13,8 +13,8 @@ class Checker : public ::testing::Test, public CheckedGame {
 protected:
     Checker() {
         begin("Иван", "30", 0.5);
-        state().nalichnie = 5000000;  // enough for anything
-        proverka(game);
+        state().cash = 5000000;  // enough for anything
+        refreshStatus(game);
     }
 
     std::vector<std::string> stateFaults() {
@@ -51,22 +51,22 @@ TEST_F(Checker, FindsEachFaultPlantedInTheState) {
         const char* fault;  // a word of the report
         std::function<void(GameState&, WindowModel&)> plant;
     } cases[] = {
-        {"nedvizimost", [](GameState& s, WindowModel&) { s.nedvizimost += 1; }},
-        {"normakredita", [](GameState& s, WindowModel&) { s.normakredita -= 10000; }},
-        {"kolzarplat", [](GameState& s, WindowModel&) { s.kolzarplat = 2; }},
+        {"nedvizimost", [](GameState& s, WindowModel&) { s.realEstate += 1; }},
+        {"normakredita", [](GameState& s, WindowModel&) { s.creditLimit -= 10000; }},
+        {"kolzarplat", [](GameState& s, WindowModel&) { s.wageCount = 2; }},
         {"bar.income", [](GameState& s, WindowModel&) { s.businesses[Bar].income += 1; }},
         {"ibm.percent", [](GameState& s, WindowModel&) { s.companies[Ibm].percent = 101; }},
         {"kodak: buyprice", [](GameState& s, WindowModel&) { s.companies[Kodak].value += 10000; }},
-        {"sostoyanie", [](GameState& s, WindowModel&) { s.sostoyanie += 1; }},
-        {"procenti", [](GameState& s, WindowModel&) { s.procenti += 1; }},
+        {"sostoyanie", [](GameState& s, WindowModel&) { s.netWorth += 1; }},
+        {"procenti", [](GameState& s, WindowModel&) { s.interest += 1; }},
         {"txtbank", [](GameState&, WindowModel& w) { w["txtbank"].text = "1"; }},
         {"txtcenabara", [](GameState&, WindowModel& w) { w["txtcenabara"].text = "1"; }},
         {"bar owned with its box unticked", [](GameState&, WindowModel& w) { w["chkbar"].value = 0; }},
         {"cmdhospital hidden", [](GameState&, WindowModel& w) { w["cmdhospital"].visible = false; }},
         {"cmdup shown without", [](GameState&, WindowModel& w) { w["cmdup"].visible = true; }},
-        {"vershina", [](GameState& s, WindowModel&) { s.polojenie = 5; }},
-        {"zdorovie", [](GameState& s, WindowModel&) { s.zdorovie = 6; }},
-        {"season", [](GameState& s, WindowModel&) { s.sezon = "Лето"; }},
+        {"vershina", [](GameState& s, WindowModel&) { s.rank = 5; }},
+        {"zdorovie", [](GameState& s, WindowModel&) { s.health = 6; }},
+        {"season", [](GameState& s, WindowModel&) { s.seasonName = "Лето"; }},
     };
     for (const auto& c : cases) {
         const GameState state = game.state();
@@ -84,11 +84,11 @@ TEST_F(Checker, FindsMoneyThatMovedAgainstTheRules) {
         const char* fault;
         std::function<void(Observation&, Shown&)> tamper;
     } cases[] = {
-        {"cmd1000vp", "expected", [](Observation& o, Shown&) { o.state.bank -= 1; }},
-        {"cmd1000p", "expected", [](Observation& o, Shown&) { o.state.nalichnie += 1; }},
-        {"cmdraboci", "rashod drifted", [](Observation& o, Shown&) { o.state.rashod += 2; }},
-        {"cmdobshestvo", "no business", [](Observation& o, Shown&) { o.state.pereriv = 0; }},
-        {"cmdrabocisell", "refused but changed", [](Observation& o, Shown&) { o.state.rashod += 1; }},
+        {"cmd1000vp", "expected", [](Observation& o, Shown&) { o.state.deposit -= 1; }},
+        {"cmd1000p", "expected", [](Observation& o, Shown&) { o.state.cash += 1; }},
+        {"cmdraboci", "rashod drifted", [](Observation& o, Shown&) { o.state.expenses += 2; }},
+        {"cmdobshestvo", "no business", [](Observation& o, Shown&) { o.state.yearsWaited = 0; }},
+        {"cmdrabocisell", "refused but changed", [](Observation& o, Shown&) { o.state.expenses += 1; }},
         {"cmdmicrosoftm", "refused but changed", [](Observation& o, Shown&) { o.windows[0].controls[0].text = "?"; }},
         {"cmd1000vp", "undone, but the game's values changed",
          [](Observation&, Shown& shown) { shown.messages.emplace_back("Слишком много", "…"); }},

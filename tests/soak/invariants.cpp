@@ -28,22 +28,21 @@ constexpr std::array<std::array<const char*, 2>, 3> kStaffButtons = {
 std::string n(std::int64_t v) { return std::to_string(v); }
 
 void checkRanges(const GameState& s, Faults& f) {
-    SOAK_EXPECT(f, s.rabocii == s.kolzarplat,
-                "rabocii " + n(s.rabocii) + " differs from kolzarplat " + n(s.kolzarplat));
-    SOAK_EXPECT(f, s.rabocii >= 0 && s.rabocii <= kMaxWorkers, "rabocii " + n(s.rabocii) + " outside 0..50");
-    SOAK_EXPECT(f, s.polojenie >= 0 && s.polojenie <= 5, "polojenie " + n(s.polojenie) + " outside 0..5");
-    SOAK_EXPECT(f, s.pereriv >= 0 && s.pereriv <= 4, "pereriv " + n(s.pereriv) + " outside 0..4");
-    SOAK_EXPECT(f, s.polojenie < 5 || s.vershina, "the top step without vershina");
-    SOAK_EXPECT(f, s.zdorovie <= 5, "zdorovie " + n(s.zdorovie) + " above 5");
-    SOAK_EXPECT(f, s.nomersezona >= 1 && s.nomersezona <= 4 && s.sezon == seasonName(s.nomersezona),
-                "season " + n(s.nomersezona) + " named " + s.sezon);
-    SOAK_EXPECT(f, s.kredit >= 0, "kredit " + n(s.kredit) + " below 0");
-    SOAK_EXPECT(f, s.bank >= 0, "bank " + n(s.bank) + " below 0");
-    SOAK_EXPECT(f, s.srokkredita >= 0 && s.srokkredita <= 9, "srokkredita " + n(s.srokkredita) + " outside 0..9");
-    SOAK_EXPECT(f, s.pogoda >= 0 && s.pogoda <= 150, "pogoda " + n(s.pogoda) + " outside 0..150");
-    SOAK_EXPECT(f, s.stroka >= 0 && s.stroka <= 6, "stroka " + n(s.stroka) + " outside 0..6");
-    SOAK_EXPECT(f, s.brosok >= 0 && s.brosok <= 20, "brosok " + n(s.brosok) + " outside 0..20");
-    SOAK_EXPECT(f, s.sluchai >= 0 && s.sluchai <= 30, "sluchai " + n(s.sluchai) + " outside 0..30");
+    SOAK_EXPECT(f, s.workers == s.wageCount, "rabocii " + n(s.workers) + " differs from kolzarplat " + n(s.wageCount));
+    SOAK_EXPECT(f, s.workers >= 0 && s.workers <= kMaxWorkers, "rabocii " + n(s.workers) + " outside 0..50");
+    SOAK_EXPECT(f, s.rank >= 0 && s.rank <= 5, "polojenie " + n(s.rank) + " outside 0..5");
+    SOAK_EXPECT(f, s.yearsWaited >= 0 && s.yearsWaited <= 4, "pereriv " + n(s.yearsWaited) + " outside 0..4");
+    SOAK_EXPECT(f, s.rank < 5 || s.topReached, "the top step without vershina");
+    SOAK_EXPECT(f, s.health <= 5, "zdorovie " + n(s.health) + " above 5");
+    SOAK_EXPECT(f, s.seasonNumber >= 1 && s.seasonNumber <= 4 && s.seasonName == seasonName(s.seasonNumber),
+                "season " + n(s.seasonNumber) + " named " + s.seasonName);
+    SOAK_EXPECT(f, s.loan >= 0, "kredit " + n(s.loan) + " below 0");
+    SOAK_EXPECT(f, s.deposit >= 0, "bank " + n(s.deposit) + " below 0");
+    SOAK_EXPECT(f, s.loanYears >= 0 && s.loanYears <= 9, "srokkredita " + n(s.loanYears) + " outside 0..9");
+    SOAK_EXPECT(f, s.newsDraw >= 0 && s.newsDraw <= 150, "pogoda " + n(s.newsDraw) + " outside 0..150");
+    SOAK_EXPECT(f, s.newsLine >= 0 && s.newsLine <= 6, "stroka " + n(s.newsLine) + " outside 0..6");
+    SOAK_EXPECT(f, s.doctorRoll >= 0 && s.doctorRoll <= 20, "brosok " + n(s.doctorRoll) + " outside 0..20");
+    SOAK_EXPECT(f, s.incident >= 0 && s.incident <= 30, "sluchai " + n(s.incident) + " outside 0..30");
     for (std::size_t i = 0; i < s.companies.size(); ++i) {
         const Company& c = s.companies[i];
         const std::string name(kCompanyKeys[i]);
@@ -85,9 +84,9 @@ void checkAssets(const GameState& s, Faults& f) {
         SOAK_EXPECT(f, m.hired == (m.mark == 1) && (m.mark == 0 || m.mark == 1),
                     std::string(kStaffKeys[i]) + ": hired and mark disagree");
     }
-    SOAK_EXPECT(f, s.nedvizimost == paid,
-                "nedvizimost " + n(s.nedvizimost) + " is not the " + n(paid) + " paid for what is owned");
-    SOAK_EXPECT(f, s.normakredita == credit, "normakredita " + n(s.normakredita) + " is not " + n(credit));
+    SOAK_EXPECT(f, s.realEstate == paid,
+                "nedvizimost " + n(s.realEstate) + " is not the " + n(paid) + " paid for what is owned");
+    SOAK_EXPECT(f, s.creditLimit == credit, "normakredita " + n(s.creditLimit) + " is not " + n(credit));
 }
 
 // A box is ticked while its asset is owned; a box ticked by hand on what is
@@ -126,44 +125,44 @@ void expectNumber(const WindowView& w, std::string_view box, std::int64_t value,
 
 void checkStatusPanel(const Observation& o, const WindowView& main, Faults& f) {
     const GameState& s = o.state;
-    SOAK_EXPECT(f, s.sostoyanie == std::int64_t{s.nalichnie} + s.nedvizimost + s.bank,
-                "sostoyanie " + n(s.sostoyanie) + " is not nalichnie + nedvizimost + bank");
-    SOAK_EXPECT(f, s.procenti == halfEven(std::int64_t{s.bank} * 5, 100),
-                "procenti " + n(s.procenti) + " is not 5% of bank " + n(s.bank));
+    SOAK_EXPECT(f, s.netWorth == std::int64_t{s.cash} + s.realEstate + s.deposit,
+                "sostoyanie " + n(s.netWorth) + " is not nalichnie + nedvizimost + bank");
+    SOAK_EXPECT(f, s.interest == halfEven(std::int64_t{s.deposit} * 5, 100),
+                "procenti " + n(s.interest) + " is not 5% of bank " + n(s.deposit));
     // During a casino visit the cash box carries the casino's cash instead.
-    if (!o.has("payvhod") && !o.has("kazino")) expectNumber(main, "txtnalichnie", s.nalichnie, f);
-    expectText(main, "txtname", s.imya, f);
-    expectNumber(main, "txtbirzday", s.vozrast, f);
-    expectNumber(main, "txtnedvizimost", s.nedvizimost, f);
-    expectNumber(main, "txtbank", s.bank, f);
-    expectNumber(main, "txtprocenti", s.procenti, f);
-    expectNumber(main, "txtkredit", s.kredit, f);
-    expectNumber(main, "txtrabocii", s.rabocii, f);
-    expectNumber(main, "txtall", s.sostoyanie, f);
-    expectText(main, "txtvremia", s.sezon + "    " + n(s.god), f);
-    expectNumber(main, "txtrashod", s.rashod, f);
-    expectNumber(main, "txtdohod", s.dohod, f);
+    if (!o.has("payvhod") && !o.has("kazino")) expectNumber(main, "txtnalichnie", s.cash, f);
+    expectText(main, "txtname", s.name, f);
+    expectNumber(main, "txtbirzday", s.age, f);
+    expectNumber(main, "txtnedvizimost", s.realEstate, f);
+    expectNumber(main, "txtbank", s.deposit, f);
+    expectNumber(main, "txtprocenti", s.interest, f);
+    expectNumber(main, "txtkredit", s.loan, f);
+    expectNumber(main, "txtrabocii", s.workers, f);
+    expectNumber(main, "txtall", s.netWorth, f);
+    expectText(main, "txtvremia", s.seasonName + "    " + n(s.year), f);
+    expectNumber(main, "txtrashod", s.expenses, f);
+    expectNumber(main, "txtdohod", s.income, f);
 
     const std::array<std::pair<const char*, std::int32_t>, 19> prices = {{
-        {"txtcenarabochego", s.cenarabochego},
-        {"txtcenavrach", s.cenavrach},
-        {"txtcenaadvokat", s.cenaadvokat},
-        {"txtcenaohrana", s.cenaohrana},
+        {"txtcenarabochego", s.workerPrice},
+        {"txtcenavrach", s.doctorPrice},
+        {"txtcenaadvokat", s.lawyerPrice},
+        {"txtcenaohrana", s.guardsPrice},
         {"txtcenabara", s.businesses[Bar].price},
-        {"txtcenazabegalovki", s.businesses[Zabegalovka].price},
-        {"txtcenadoma", s.businesses[Dom].price},
+        {"txtcenazabegalovki", s.businesses[Diner].price},
+        {"txtcenadoma", s.businesses[House].price},
         {"txtcenahotel3", s.businesses[Hotel3].price},
         {"txtcenahotel4", s.businesses[Hotel4].price},
         {"txtcenahotel5", s.businesses[Hotel5].price},
         {"txtcenaairporta", s.businesses[Airport].price},
-        {"txtcenafabriki", s.businesses[Fabrika].price},
-        {"txtcenazavoda", s.businesses[Zavod].price},
-        {"txtcenamotocikl", s.property[Motocikl].price},
+        {"txtcenafabriki", s.businesses[Factory].price},
+        {"txtcenazavoda", s.businesses[Plant].price},
+        {"txtcenamotocikl", s.property[Motorcycle].price},
         {"txtcenacar", s.property[Car].price},
-        {"txtcenahome", s.property[Home].price},
-        {"txtcenawilla", s.property[Willa].price},
-        {"txtcenaair", s.property[Air].price},
-        {"txtcenacastle", s.property[Castle].price},
+        {"txtcenahome", s.property[Flat].price},
+        {"txtcenawilla", s.property[Villa].price},
+        {"txtcenaair", s.property[Plane].price},
+        {"txtcenacastle", s.property[Palace].price},
     }};
     for (const auto& [box, price] : prices) expectNumber(main, box, price, f);
 
@@ -179,43 +178,42 @@ void checkStatusPanel(const Observation& o, const WindowView& main, Faults& f) {
     }();
     for (std::size_t i = 0; i < s.companies.size(); ++i) {
         const Company& c = s.companies[i];
-        const std::array<std::int64_t, 5> shown = {c.income, c.value, c.buyprice, c.sellprice, c.percent};
+        const std::array<std::int64_t, 5> shown = {c.income, c.value, c.buyPrice, c.sellPrice, c.percent};
         for (std::size_t column = 0; column < shown.size(); ++column)
             expectNumber(main, kGrid[i][column], shown[column], f);
     }
 }
 
-void checkCasino(const WindowView& kazino, const WindowView& main, Faults& f) {
-    SOAK_EXPECT(f, kazino.casino, "the casino window has no variables");
-    if (!kazino.casino) return;
-    const casino::Casino& c = *kazino.casino;
+void checkCasino(const WindowView& casinoView, const WindowView& main, Faults& f) {
+    SOAK_EXPECT(f, casinoView.casino, "the casino window has no variables");
+    if (!casinoView.casino) return;
+    const casino::Casino& c = *casinoView.casino;
     std::int64_t total = 0;
     for (std::size_t i = 0; i < casino::kPackages.size(); ++i) {
-        const casino::ChipLot& lot = c.fishki[i];
+        const casino::ChipLot& lot = c.lots[i];
         const int size = casino::kPackages[i].size;
         SOAK_EXPECT(f, lot.count >= 0 && lot.chips == lot.count * size,
                     "lot " + n(size) + ": " + n(lot.count) + " packages but " + n(lot.chips) + " chips");
         total += lot.chips;
-        expectNumber(kazino, "txt" + n(size) + "call", lot.count, f);
-        expectNumber(kazino, "txt" + n(size) + "cs", lot.chips, f);
+        expectNumber(casinoView, "txt" + n(size) + "call", lot.count, f);
+        expectNumber(casinoView, "txt" + n(size) + "cs", lot.chips, f);
     }
-    SOAK_EXPECT(f, c.vsegofishek == total && total <= 32767, "vsegofishek " + n(c.vsegofishek) + " is not " + n(total));
+    SOAK_EXPECT(f, c.chipCount == total && total <= 32767, "vsegofishek " + n(c.chipCount) + " is not " + n(total));
     int marked = 0;
-    SOAK_EXPECT(f, c.pole[0] == 0, "roulette field 0 marked");
+    SOAK_EXPECT(f, c.marked[0] == 0, "roulette field 0 marked");
     for (int field = 1; field <= casino::kFields; ++field) {
-        const bool isMarked = c.pole[static_cast<std::size_t>(field)] == -1;
-        SOAK_EXPECT(f, isMarked || c.pole[static_cast<std::size_t>(field)] == 0,
+        const bool isMarked = c.marked[static_cast<std::size_t>(field)] == -1;
+        SOAK_EXPECT(f, isMarked || c.marked[static_cast<std::size_t>(field)] == 0,
                     "pole(" + n(field) + ") neither 0 nor -1");
         SOAK_EXPECT(
-            f, kazino["cmds" + n(field)].visible == !isMarked,
+            f, casinoView["cmds" + n(field)].visible == !isMarked,
             "field " + n(field) + (isMarked ? " marked with its button shown" : " unmarked with its button hidden"));
         marked += isMarked;
     }
-    SOAK_EXPECT(f, c.stavki == marked && marked <= 6,
-                "stavki " + n(c.stavki) + " with " + n(marked) + " fields marked");
-    expectNumber(kazino, "txtnal", c.deneg, f);
-    expectNumber(kazino, "txtcall", c.vsegofishek, f);
-    expectNumber(main, "txtnalichnie", c.deneg, f);
+    SOAK_EXPECT(f, c.bets == marked && marked <= 6, "stavki " + n(c.bets) + " with " + n(marked) + " fields marked");
+    expectNumber(casinoView, "txtnal", c.cash, f);
+    expectNumber(casinoView, "txtcall", c.chipCount, f);
+    expectNumber(main, "txtnalichnie", c.cash, f);
 }
 
 }  // namespace
@@ -231,21 +229,20 @@ std::int64_t halfEven(std::int64_t num, std::int64_t den) {
     return q;
 }
 
-Drift driftOf(const GameState& s, bool stakesInDohod) {
-    Drift d{s.rashod, s.dohod};
+Drift driftOf(const GameState& s, bool stakesInIncome) {
+    Drift d{s.expenses, s.income};
     for (const Business& b : s.businesses)
         if (b.owned) {
-            d.rashod -= b.upkeep;
-            d.dohod -= b.income;
+            d.expenses -= b.upkeep;
+            d.income -= b.income;
         }
     for (const Property& p : s.property)
-        if (p.owned) d.rashod -= p.upkeep;
+        if (p.owned) d.expenses -= p.upkeep;
     for (const Staff& m : s.staff)
-        if (m.hired) d.rashod -= m.wage;
-    for (int i = 1; i <= s.kolzarplat && i <= kMaxWorkers; ++i)
-        d.rashod -= s.zarplatarabochego[static_cast<std::size_t>(i)];
-    if (stakesInDohod)
-        for (const Company& c : s.companies) d.dohod -= c.income;
+        if (m.hired) d.expenses -= m.wage;
+    for (int i = 1; i <= s.wageCount && i <= kMaxWorkers; ++i) d.expenses -= s.workerWages[static_cast<std::size_t>(i)];
+    if (stakesInIncome)
+        for (const Company& c : s.companies) d.income -= c.income;
     return d;
 }
 
@@ -256,23 +253,23 @@ void checkState(const Observation& o, Faults& f) {
     const WindowView& main = o.windows.front();
     checkBoxes(o.state, main, f);
     if (o.phase == Phase::Settled) checkStatusPanel(o, main, f);
-    if (const WindowView* kazino = o.window("kazino")) checkCasino(*kazino, main, f);
+    if (const WindowView* casinoView = o.window("kazino")) checkCasino(*casinoView, main, f);
 }
 
 void checkFreshGame(const Observation& o, Faults& f) {
     const GameState& s = o.state;
     SOAK_EXPECT(f, o.phase == Phase::Settled && o.windows.size() <= 2, "a fresh game is not settled on its own");
     if (o.phase != Phase::Settled) return;
-    const std::int32_t cash = s.imya == "kvartirant" ? 10000000 : s.imya == "%%%" ? 1000000 : 100000;
-    SOAK_EXPECT(f, !s.imya.empty(), "a game without a name");
-    SOAK_EXPECT(f, s.nalichnie == cash, "a fresh game of " + s.imya + " starts with " + n(s.nalichnie));
-    SOAK_EXPECT(f, s.vozrast == s.nachvozrast && s.vozrast >= 14, "a fresh game starts at age " + n(s.vozrast));
-    SOAK_EXPECT(f, s.god == 1999 && s.nomersezona == 1, "a fresh game starts in " + s.sezon + " " + n(s.god));
+    const std::int32_t cash = s.name == "kvartirant" ? 10000000 : s.name == "%%%" ? 1000000 : 100000;
+    SOAK_EXPECT(f, !s.name.empty(), "a game without a name");
+    SOAK_EXPECT(f, s.cash == cash, "a fresh game of " + s.name + " starts with " + n(s.cash));
+    SOAK_EXPECT(f, s.age == s.firstAge && s.age >= 14, "a fresh game starts at age " + n(s.age));
+    SOAK_EXPECT(f, s.year == 1999 && s.seasonNumber == 1, "a fresh game starts in " + s.seasonName + " " + n(s.year));
     SOAK_EXPECT(f,
-                s.bank == 0 && s.kredit == 0 && s.srokkredita == 0 && s.dohod == 0 && s.rashod == 0 &&
-                    s.nedvizimost == 0 && s.rabocii == 0,
+                s.deposit == 0 && s.loan == 0 && s.loanYears == 0 && s.income == 0 && s.expenses == 0 &&
+                    s.realEstate == 0 && s.workers == 0,
                 "a fresh game starts with money or people of an earlier game");
-    SOAK_EXPECT(f, s.zdorovie == 0 && s.dolgojitie == 61 && s.pereriv == 4 && s.polojenie == 0 && !s.vershina,
+    SOAK_EXPECT(f, s.health == 0 && s.lifespan == 61 && s.yearsWaited == 4 && s.rank == 0 && !s.topReached,
                 "a fresh game starts with an earlier game's health or rank");
     for (std::size_t i = 0; i < s.companies.size(); ++i)
         SOAK_EXPECT(f, s.companies[i].value == kFirstValues[i] && s.companies[i].percent == 0,

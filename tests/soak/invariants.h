@@ -34,12 +34,12 @@ std::int64_t halfEven(std::int64_t num, std::int64_t den);
 // stake takes income / percent off `dohod`; both leave a difference that
 // the rules keep. It moves only by those actions, by at most one a time.
 struct Drift {
-    std::int64_t rashod = 0;  // rashod - (upkeeps owned + staff wages + worker wages)
-    std::int64_t dohod = 0;   // dohod - (business incomes owned + stake incomes)
+    std::int64_t expenses = 0;  // rashod - (upkeeps owned + staff wages + worker wages)
+    std::int64_t income = 0;    // dohod - (business incomes owned + stake incomes)
     bool operator==(const Drift&) const = default;
 };
 // Mid-season the stakes' income is out of `dohod` (taken out before the booking).
-Drift driftOf(const GameState& s, bool stakesInDohod);
+Drift driftOf(const GameState& s, bool stakesInIncome);
 
 // Every check that holds in the observed phase.
 void checkState(const Observation& o, Faults& faults);

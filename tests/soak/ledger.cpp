@@ -13,15 +13,15 @@ using casino::Casino;
 
 // The money an action moves, compared exactly.
 struct Money {
-    std::int64_t cash, bank, loan, realEstate;
+    std::int64_t cash, deposit, loan, realEstate;
     bool operator==(const Money&) const = default;
 };
 
-Money moneyOf(const GameState& s) { return {s.nalichnie, s.bank, s.kredit, s.nedvizimost}; }
+Money moneyOf(const GameState& s) { return {s.cash, s.deposit, s.loan, s.realEstate}; }
 
 std::string show(const Money& m) {
-    return "cash " + std::to_string(m.cash) + ", bank " + std::to_string(m.bank) + ", loan " + std::to_string(m.loan) +
-           ", real estate " + std::to_string(m.realEstate);
+    return "cash " + std::to_string(m.cash) + ", bank " + std::to_string(m.deposit) + ", loan " +
+           std::to_string(m.loan) + ", real estate " + std::to_string(m.realEstate);
 }
 
 // The main window's cash box, through which money enters and leaves the casino.
@@ -83,21 +83,21 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
     Money m = moneyOf(b);
     const std::string& c = action.control;
     using S = GameState;
-    const auto adoptWithStatus = [&](auto... fields) { adopt(expected, a, fields..., &S::sostoyanie, &S::procenti); };
+    const auto adoptWithStatus = [&](auto... fields) { adopt(expected, a, fields..., &S::netWorth, &S::interest); };
     if (const auto button = bankButton(c)) {
         const std::int64_t amount = button->amount;
-        if (button->op == "vp" && b.nalichnie >= amount) m = {m.cash - amount, m.bank + amount, m.loan, m.realEstate};
-        if (button->op == "vm" && b.bank >= amount) m = {m.cash + amount, m.bank - amount, m.loan, m.realEstate};
-        if (button->op == "p" && b.kredit + amount <= b.normakredita)
-            m = {m.cash + amount, m.bank, m.loan + amount, m.realEstate};
-        if (button->op == "m" && b.kredit >= amount && b.nalichnie >= amount)
-            m = {m.cash - amount, m.bank, m.loan - amount, m.realEstate};
-        adoptWithStatus(&S::nalichnie, &S::bank, &S::kredit);
+        if (button->op == "vp" && b.cash >= amount) m = {m.cash - amount, m.deposit + amount, m.loan, m.realEstate};
+        if (button->op == "vm" && b.deposit >= amount) m = {m.cash + amount, m.deposit - amount, m.loan, m.realEstate};
+        if (button->op == "p" && b.loan + amount <= b.creditLimit)
+            m = {m.cash + amount, m.deposit, m.loan + amount, m.realEstate};
+        if (button->op == "m" && b.loan >= amount && b.cash >= amount)
+            m = {m.cash - amount, m.deposit, m.loan - amount, m.realEstate};
+        adoptWithStatus(&S::cash, &S::deposit, &S::loan);
         return m;
     }
     const auto holding = [&](bool wasOwned, bool isOwned, std::int32_t price, std::int32_t paid) {
         if (!wasOwned && isOwned) {
-            SOAK_EXPECT(f, b.nalichnie >= price && paid == price, c + ": bought without the cash, or not at the price");
+            SOAK_EXPECT(f, b.cash >= price && paid == price, c + ": bought without the cash, or not at the price");
             m.cash -= price;
             m.realEstate += price;
         } else if (wasOwned && c.starts_with("chk")) {
@@ -105,7 +105,7 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
             m.cash = halfEven(2 * m.cash + paid, 2);  // half the price paid, the sum rounded
             m.realEstate -= paid;
         }
-        adoptWithStatus(&S::nalichnie, &S::nedvizimost, &S::rashod, &S::dohod, &S::normakredita);
+        adoptWithStatus(&S::cash, &S::realEstate, &S::expenses, &S::income, &S::creditLimit);
     };
     // A business or a piece of property: bought with "cmd<key>", sold with "chk<key>".
     const auto holdingIn = [&](const auto& keys, auto table) {
@@ -119,24 +119,24 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
     };
     if (holdingIn(kBusinessKeys, &GameState::businesses) || holdingIn(kPropertyKeys, &GameState::property)) return m;
     if (c == "cmdraboci" || c == "cmdrabocisell") {
-        if (a.rabocii == b.rabocii + 1) {
-            m.cash -= b.cenarabochego;
-            SOAK_EXPECT(f,
-                        a.zarplatarabochego[static_cast<std::size_t>(a.kolzarplat)] ==
-                            halfEven(std::int64_t{b.cenarabochego} * 10, 100),
-                        "a worker's wage is not 10% of the price");
+        if (a.workers == b.workers + 1) {
+            m.cash -= b.workerPrice;
+            SOAK_EXPECT(
+                f,
+                a.workerWages[static_cast<std::size_t>(a.wageCount)] == halfEven(std::int64_t{b.workerPrice} * 10, 100),
+                "a worker's wage is not 10% of the price");
         }
-        adoptWithStatus(&S::nalichnie, &S::rabocii, &S::kolzarplat, &S::zarplatarabochego, &S::rashod);
+        adoptWithStatus(&S::cash, &S::workers, &S::wageCount, &S::workerWages, &S::expenses);
         return m;
     }
     if (const auto i = keyOf(kStaffKeys, c, c.starts_with("cmd") ? "cmd" : "chk")) {
-        const std::int32_t price = std::array{b.cenavrach, b.cenaadvokat, b.cenaohrana}[*i];
+        const std::int32_t price = std::array{b.doctorPrice, b.lawyerPrice, b.guardsPrice}[*i];
         if (!b.staff[*i].hired && a.staff[*i].hired) {
             m.cash -= price;
             SOAK_EXPECT(f, a.staff[*i].wage == halfEven(std::int64_t{price} * 10, 100),
                         c + ": the wage is not 10% of the price");
         }
-        adoptWithStatus(&S::nalichnie, &S::rashod);
+        adoptWithStatus(&S::cash, &S::expenses);
         expected.staff[*i] = a.staff[*i];
         return m;
     }
@@ -146,30 +146,28 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
         const Company& was = b.companies[*stake];
         const Company& is = a.companies[*stake];
         if (is.percent == was.percent + 1) {
-            SOAK_EXPECT(f, was.value >= 0 && b.nalichnie >= was.buyprice,
+            SOAK_EXPECT(f, was.value >= 0 && b.cash >= was.buyPrice,
                         c + ": a stake bought from a bankrupt or without the cash");
-            m.cash -= was.buyprice;
+            m.cash -= was.buyPrice;
         }
-        if (is.percent == was.percent - 1) m.cash += was.sellprice;
-        adoptWithStatus(&S::nalichnie, &S::dohod);
+        if (is.percent == was.percent - 1) m.cash += was.sellPrice;
+        adoptWithStatus(&S::cash, &S::income);
         expected.companies[*stake] = is;
         return m;
     }
     if (c == "cmdhospital") {
-        if (b.nalichnie >= 100000) {
+        if (b.cash >= 100000) {
             m.cash -= 100000;
-            const int raised = b.zdorovie + 2;
-            SOAK_EXPECT(f, a.zdorovie == (raised < 7 ? std::min(raised, 5) : raised - 10),
-                        "hospital: health " + std::to_string(b.zdorovie) + " became " + std::to_string(a.zdorovie));
+            const int raised = b.health + 2;
+            SOAK_EXPECT(f, a.health == (raised < 7 ? std::min(raised, 5) : raised - 10),
+                        "hospital: health " + std::to_string(b.health) + " became " + std::to_string(a.health));
         }
-        adoptWithStatus(&S::nalichnie, &S::zdorovie);
+        adoptWithStatus(&S::cash, &S::health);
         return m;
     }
     if (c == "cmdup") {
-        adopt(expected, a, &S::polojenie, &S::pereriv, &S::vershina);
-        SOAK_EXPECT(f,
-                    a.polojenie == b.polojenie ||
-                        (a.polojenie == b.polojenie + 1 && b.pereriv == 4 && shown.hasTitle("Повышение")),
+        adopt(expected, a, &S::rank, &S::yearsWaited, &S::topReached);
+        SOAK_EXPECT(f, a.rank == b.rank || (a.rank == b.rank + 1 && b.yearsWaited == 4 && shown.hasTitle("Повышение")),
                     "the step changed without a promotion");
         return m;
     }
@@ -181,30 +179,32 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
             for (const auto& message : shown.messages) stolen |= message.second.find(text) != std::string::npos;
             if (stolen) m.cash = m.cash >= loss ? m.cash - loss : std::min<std::int64_t>(m.cash, 0);
         }
-        m.cash += std::int64_t{b.dohod} - b.rashod;
-        if (b.nomersezona == 4) {
-            m.bank += b.procenti;
-            SOAK_EXPECT(f, a.vozrast == b.vozrast + 1 && a.god == b.god + 1,
-                        "the year ended without the player ageing");
+        m.cash += std::int64_t{b.income} - b.expenses;
+        if (b.seasonNumber == 4) {
+            m.deposit += b.interest;
+            SOAK_EXPECT(f, a.age == b.age + 1 && a.year == b.year + 1, "the year ended without the player ageing");
         }
         const bool fight = shown.hasTitle("Драка");
-        SOAK_EXPECT(f, a.zdorovie >= b.zdorovie - 1 || fight, "health fell by more than a level without a fight");
-        SOAK_EXPECT(f, a.zdorovie >= std::min<int>(b.zdorovie, -5) || fight, "health fell below -5 without a fight");
-        const int years = a.dolgojitie - b.dolgojitie;
+        SOAK_EXPECT(f, a.health >= b.health - 1 || fight, "health fell by more than a level without a fight");
+        SOAK_EXPECT(f, a.health >= std::min<int>(b.health, -5) || fight, "health fell below -5 without a fight");
+        const int years = a.lifespan - b.lifespan;
         SOAK_EXPECT(f, years == 0 || years == 1 || years == -2 || years == -3 || years == -5,
                     "the lifespan moved by " + std::to_string(years));
-        SOAK_EXPECT(f, a.vozrast < a.dolgojitie && a.vozrast < 121,
-                    "the player lives on at " + std::to_string(a.vozrast) + " with a lifespan of " +
-                        std::to_string(a.dolgojitie));
-        if (b.nomersezona == 4)
-            SOAK_EXPECT(f, a.srokkredita == (b.kredit > 0 ? b.srokkredita + 1 : b.kredit == 0 ? 0 : b.srokkredita),
-                        "the loan's deadline counted " + std::to_string(a.srokkredita));
+        SOAK_EXPECT(
+            f, a.age < a.lifespan && a.age < 121,
+            "the player lives on at " + std::to_string(a.age) + " with a lifespan of " + std::to_string(a.lifespan));
+        if (b.seasonNumber == 4)
+            SOAK_EXPECT(f,
+                        a.loanYears == (b.loan > 0    ? b.loanYears + 1
+                                        : b.loan == 0 ? 0
+                                                      : b.loanYears),
+                        "the loan's deadline counted " + std::to_string(a.loanYears));
         // A step is held at a season's end only with the lawyer and all the property it asks for.
         constexpr std::array<std::size_t, 6> kPiecesForStep = {0, 3, 3, 5, 5, 6};
-        bool ownsAll = a.staff[Advokat].hired || a.polojenie == 0;
-        for (std::size_t piece = 0; piece < kPiecesForStep.at(static_cast<std::size_t>(a.polojenie)); ++piece)
+        bool ownsAll = a.staff[Lawyer].hired || a.rank == 0;
+        for (std::size_t piece = 0; piece < kPiecesForStep.at(static_cast<std::size_t>(a.rank)); ++piece)
             ownsAll &= a.property[piece].owned;
-        SOAK_EXPECT(f, ownsAll, "step " + std::to_string(a.polojenie) + " kept without what it asks for");
+        SOAK_EXPECT(f, ownsAll, "step " + std::to_string(a.rank) + " kept without what it asks for");
         expected = a;  // the rest of the step: calendar, news, health, rank
         return m;
     }
@@ -212,32 +212,32 @@ Money mainClick(const Action& action, const GameState& b, const GameState& a, co
 }
 
 // The casino's own bookkeeping: cash and chips move only as the action says.
-void casinoClick(const Action& action, const Casino& b, const Casino& a, const WindowView& kazino, const Shown& shown,
-                 Faults& f) {
-    std::int64_t chips = b.vsegofishek;
-    std::int64_t cash = b.deneg;
+void casinoClick(const Action& action, const Casino& b, const Casino& a, const WindowView& casinoView,
+                 const Shown& shown, Faults& f) {
+    std::int64_t chips = b.chipCount;
+    std::int64_t cash = b.cash;
     const std::string& c = action.control;
     if (c.size() == 8 && c.starts_with("Command")) {
         const casino::Package& p = casino::kPackages.at(static_cast<std::size_t>(c[7] - '1'));
-        if (b.deneg >= p.price) {
+        if (b.cash >= p.price) {
             cash -= p.price;
             chips += p.size;
         }
     } else if (c.starts_with("cmds")) {
-        if (a.stavki == b.stavki + 1) chips -= 10;
-    } else if (c == "cmdgo" && b.stavki >= 1) {
+        if (a.bets == b.bets + 1) chips -= 10;
+    } else if (c == "cmdgo" && b.bets >= 1) {
         constexpr std::array<int, 6> kPrizes = {110, 80, 70, 70, 75, 80};
         const bool won = shown.hasTitle("Выигрыш");
-        SOAK_EXPECT(f, won == (b.pole[static_cast<std::size_t>(a.chislo)] == -1),
-                    "the wheel stopped on " + std::to_string(a.chislo) +
+        SOAK_EXPECT(f, won == (b.marked[static_cast<std::size_t>(a.drawnNumber)] == -1),
+                    "the wheel stopped on " + std::to_string(a.drawnNumber) +
                         (won ? ", not marked, and paid" : ", marked, and did not pay"));
-        if (won) chips += kPrizes[static_cast<std::size_t>(b.stavki - 1)];
+        if (won) chips += kPrizes[static_cast<std::size_t>(b.bets - 1)];
     } else if (c == "cmdgoloh" && !shown.hasTitle("Нет")) {
         // The reels as shown: which face is visible on each.
         std::string reels;
         for (int reel = 1; reel <= 3; ++reel)
             for (const auto& [picture, face] : {std::pair{"picul", 'S'}, {"picnorm", 'N'}, {"picbad", 'B'}})
-                if (kazino[picture + std::to_string(reel)].visible) reels += face;
+                if (casinoView[picture + std::to_string(reel)].visible) reels += face;
         constexpr std::array<std::pair<const char*, int>, 4> kPays = {
             {{"SSS", 35}, {"NNN", 20}, {"BBB", 5}, {"SNB", 60}}};
         int paid = 0;
@@ -247,9 +247,9 @@ void casinoClick(const Action& action, const Casino& b, const Casino& a, const W
         SOAK_EXPECT(f, (paid > 0) == shown.hasTitle("Выигрыш"), "reels " + reels + " and the win message disagree");
         chips += paid - 5;
     }
-    SOAK_EXPECT(f, a.vsegofishek == chips && a.deneg == cash,
-                action.describe() + ": casino cash " + std::to_string(a.deneg) + " and chips " +
-                    std::to_string(a.vsegofishek) + ", expected " + std::to_string(cash) + " and " +
+    SOAK_EXPECT(f, a.chipCount == chips && a.cash == cash,
+                action.describe() + ": casino cash " + std::to_string(a.cash) + " and chips " +
+                    std::to_string(a.chipCount) + ", expected " + std::to_string(cash) + " and " +
                     std::to_string(chips));
 }
 
@@ -286,7 +286,7 @@ const std::string* Shown::answerTo(std::string_view prompt) const {
 }
 
 void Ledger::newGame(const Observation& now) {
-    ageLessYear_ = now.state.vozrast - now.state.god;
+    ageLessYear_ = now.state.age - now.state.year;
     seasonStart_.reset();
     visitStart_.reset();
 }
@@ -361,10 +361,10 @@ void Ledger::checkSaveLoad(const Action& action, const Observation& before, cons
 void Ledger::checkDrift(const Action& action, const Observation& before, const Observation& after, Faults& f) {
     const Drift was = driftOf(before.state, before.phase != Phase::MidSeason);
     const Drift is = driftOf(after.state, after.phase != Phase::MidSeason);
-    SOAK_EXPECT(f, is.rashod == was.rashod || (addsToExpenses(action) && std::abs(is.rashod - was.rashod) == 1),
-                action.describe() + ": rashod drifted from its parts by " + std::to_string(is.rashod - was.rashod));
-    SOAK_EXPECT(f, is.dohod == was.dohod || (sellsAStake(action) && std::abs(is.dohod - was.dohod) == 1),
-                action.describe() + ": dohod drifted from its parts by " + std::to_string(is.dohod - was.dohod));
+    SOAK_EXPECT(f, is.expenses == was.expenses || (addsToExpenses(action) && std::abs(is.expenses - was.expenses) == 1),
+                action.describe() + ": rashod drifted from its parts by " + std::to_string(is.expenses - was.expenses));
+    SOAK_EXPECT(f, is.income == was.income || (sellsAStake(action) && std::abs(is.income - was.income) == 1),
+                action.describe() + ": dohod drifted from its parts by " + std::to_string(is.income - was.income));
 }
 
 void Ledger::check(const Action& action, const Observation& before, const Observation& after, const Shown& shown,
@@ -389,8 +389,8 @@ void Ledger::check(const Action& action, const Observation& before, const Observ
     if (before.phase == Phase::Over || action.is(kMainWindow, "cmdnew")) {
         checkFreshGame(after, f);
         SOAK_EXPECT(f,
-                    after.state.imya == before.state.imya && after.state.nachvozrast == before.state.nachvozrast &&
-                        after.state.novaya,
+                    after.state.name == before.state.name && after.state.firstAge == before.state.firstAge &&
+                        after.state.restarted,
                     "a new game lost the player's name or first age");
         newGame(after);
         return;
@@ -413,7 +413,7 @@ void Ledger::check(const Action& action, const Observation& before, const Observ
                     action.describe() + " was refused but changed something");
 
     checkDrift(action, before, after, f);
-    SOAK_EXPECT(f, after.state.vozrast - after.state.god == ageLessYear_, "age and year no longer move together");
+    SOAK_EXPECT(f, after.state.age - after.state.year == ageLessYear_, "age and year no longer move together");
 
     const GameState& b = before.state;
     const GameState& a = after.state;
@@ -421,16 +421,16 @@ void Ledger::check(const Action& action, const Observation& before, const Observ
     Money money = moneyOf(b);
     if (inVisit(before) && !inVisit(after)) {
         // The visit is over: the cash comes back from the main window's cash box.
-        const WindowView* kazino = before.window("kazino");
+        const WindowView* casinoView = before.window("kazino");
         money.cash = action.is("kazino", "cmdexit")
-                         ? kazino->casino->deneg + std::int64_t{kazino->casino->vsegofishek} * 2500
+                         ? casinoView->casino->cash + std::int64_t{casinoView->casino->chipCount} * 2500
                          : cashBox(before);
-        adopt(expected, a, &GameState::nalichnie, &GameState::sostoyanie);
+        adopt(expected, a, &GameState::cash, &GameState::netWorth);
     } else if (isMainClick(action)) {
         money = mainClick(action, b, a, shown, expected, f);
     } else if (closesSeasonResults(action, before, after)) {
         // After the news: the market moves, new prices, the loan grows by 5%.
-        money.loan = b.kredit + halfEven(std::int64_t{b.kredit} * 5, 100);
+        money.loan = b.loan + halfEven(std::int64_t{b.loan} * 5, 100);
         expected = a;
     }
     const Money got = moneyOf(a);
@@ -442,9 +442,9 @@ void Ledger::check(const Action& action, const Observation& before, const Observ
     const WindowView* is = after.window("kazino");
     if (!was && is && is->casino) {
         const std::int64_t fee = action.is("payvhod", "cmdpay") ? 500 : 0;
-        SOAK_EXPECT(f, is->casino->deneg == cashBox(before) - fee && is->casino->vsegofishek == 0,
-                    "the casino opened with " + std::to_string(is->casino->deneg) + " and " +
-                        std::to_string(is->casino->vsegofishek) + " chips");
+        SOAK_EXPECT(f, is->casino->cash == cashBox(before) - fee && is->casino->chipCount == 0,
+                    "the casino opened with " + std::to_string(is->casino->cash) + " and " +
+                        std::to_string(is->casino->chipCount) + " chips");
     }
     if (was && is && was->casino && is->casino && action.window == "kazino")
         casinoClick(action, *was->casino, *is->casino, *is, shown, f);

@@ -19,29 +19,29 @@ constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 // value × 25 leaves 32 bits above this.
 constexpr std::int32_t kLargestValueFor32BitProducts = 85899345;
 
-class Player : public CheckedGame {
+class LongGame : public CheckedGame {
 public:
     // Clicks and expects every check to hold.
     void click(std::string_view window, std::string_view control) {
         const auto faults = checkedClick(window, control);
-        ASSERT_EQ(faults, std::vector<std::string>{}) << window << "." << control << " in " << state().god;
+        ASSERT_EQ(faults, std::vector<std::string>{}) << window << "." << control << " in " << state().year;
         for (const std::string& line : lines) ASSERT_EQ(line.find("Слишком много"), std::string::npos) << line;
     }
     void click(std::string_view control) { click(kMainWindow, control); }
 };
 
 TEST(LongGame, ALifeOfSeasonsWithCompaniesPastProductsOf32BitsEndsInTheAccidentAt121) {
-    Player g;
+    LongGame g;
     g.begin("Иван", "14");
     GameState& s = g.state();
     const auto click = [&g](auto... names) { g.click(names...); };
-    s.nalichnie = 400000000;
-    s.dolgojitie = 200;  // only the accident ends this life
+    s.cash = 400000000;
+    s.lifespan = 200;  // only the accident ends this life
     for (std::size_t i = 0; i < s.companies.size(); ++i)
         s.companies[i].value = 90000000 + 1000000 * static_cast<int>(i);
-    poroverkabirza(g.game);
-    proverka(g.game);
-    ASSERT_EQ(s.companies[Microsoft].buyprice, 225000);  // 90,000,000 × 25 / 10,000
+    refreshExchange(g.game);
+    refreshStatus(g.game);
+    ASSERT_EQ(s.companies[Microsoft].buyPrice, 225000);  // 90,000,000 × 25 / 10,000
 
     click("cmdvrach");   // health only rises
     click("cmdohrana");  // no street incidents
@@ -66,7 +66,7 @@ TEST(LongGame, ALifeOfSeasonsWithCompaniesPastProductsOf32BitsEndsInTheAccidentA
         if (::testing::Test::HasFatalFailure()) return;
     }
     EXPECT_EQ(seasons, (121 - 14) * 4);
-    EXPECT_EQ(s.vozrast, 121);
+    EXPECT_EQ(s.age, 121);
     EXPECT_EQ(g.lines.back(), "open gameover");
     EXPECT_EQ(g.lines[g.lines.size() - 2],
               testing::message("Смерть", "В один прекрасный день вас нечайно сбила машина"));
@@ -83,42 +83,42 @@ TEST(LongGame, AtTheEdgeOf32BitsWhatWouldNotFitIsRefusedWholeAndNothingIsLost) {
     };
     const struct {
         const char* what;
-        std::function<void(Player&)> setUp;
+        std::function<void(LongGame&)> setUp;
         std::vector<Step> steps;  // the last one passes the edge
     } cases[] = {
-        {"borrowing", [](Player& g) { g.state().nalichnie = kMost - 500; }, {{"Delovar", "cmd1000p"}}},
+        {"borrowing", [](LongGame& g) { g.state().cash = kMost - 500; }, {{"Delovar", "cmd1000p"}}},
         {"selling a stake",
-         [](Player& g) {
+         [](LongGame& g) {
              g.click("cmdmicrosoftp");
-             g.state().nalichnie = kMost - 1000;
+             g.state().cash = kMost - 1000;
          },
          {{"Delovar", "cmdmicrosoftm"}}},
         {"booking a season's income",
-         [](Player& g) {
+         [](LongGame& g) {
              g.click("cmdmicrosoftp");  // 500 a season
-             g.state().nalichnie = kMost - 100;
+             g.state().cash = kMost - 100;
              g.draws({0, 0, 0});  // no doctor, no incident, no change of lifespan
          },
          {{"Delovar", "cmdendturn"}}},
         {"the deposit's yearly interest",
-         [](Player& g) {
-             g.state().nomersezona = 4;
-             g.state().sezon = "Зима";
-             g.state().bank = 1000000000;
-             g.state().nalichnie = kMost - 1000000000 - 10;
+         [](LongGame& g) {
+             g.state().seasonNumber = 4;
+             g.state().seasonName = "Зима";
+             g.state().deposit = 1000000000;
+             g.state().cash = kMost - 1000000000 - 10;
              g.draws({0, 0, 0});
          },
          {{"Delovar", "cmdendturn"}}},
         {"the loan's growth after the news",
-         [](Player& g) {
-             g.state().kredit = 2100000000;
+         [](LongGame& g) {
+             g.state().loan = 2100000000;
              g.draws({0, 0, 0});
          },
          {{"Delovar", "cmdendturn"}, {"et", "cmdok"}}},
         {"the cash brought back from the casino",
-         [](Player& g) {
-             g.state().bank = 100000;
-             g.state().nalichnie = kMost - 101000;
+         [](LongGame& g) {
+             g.state().deposit = 100000;
+             g.state().cash = kMost - 101000;
              g.draws({0, 0, 0});  // three smiles: 35 chips
          },
          {{"Delovar", "cmdkazino"},
@@ -129,10 +129,10 @@ TEST(LongGame, AtTheEdgeOf32BitsWhatWouldNotFitIsRefusedWholeAndNothingIsLost) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Player g;
+        LongGame g;
         g.begin();
         c.setUp(g);
-        proverka(g.game);
+        refreshStatus(g.game);
         const GameState before = g.state();
         const WindowModel shown = g.main();
         for (std::size_t i = 0; i + 1 < c.steps.size(); ++i) {
@@ -149,7 +149,7 @@ TEST(LongGame, AtTheEdgeOf32BitsWhatWouldNotFitIsRefusedWholeAndNothingIsLost) {
 
         // The game goes on with what fits.
         g.click("cmd1000vp");
-        EXPECT_EQ(g.state().nalichnie, before.nalichnie - 1000);
+        EXPECT_EQ(g.state().cash, before.cash - 1000);
     }
 }
 

@@ -230,12 +230,12 @@ void damage(const std::string& path, Rng& rng) {
 // loaded from it plays on where most actions would leave the 32 bits.
 void enrich(const std::string& path, Ledger& ledger, Rng& rng) {
     GameState rich = ledger.savedFiles().at(path);
-    const std::int64_t room = std::int64_t{INT32_MAX} - rich.nedvizimost - rich.bank;
+    const std::int64_t room = std::int64_t{INT32_MAX} - rich.realEstate - rich.deposit;
     // Left below the edge: anything from nothing to ten million, each power of ten as likely.
     std::int64_t below = 1;
     for (int digits = std::uniform_int_distribution<int>(0, 7)(rng); digits > 0; --digits) below *= 10;
-    rich.nalichnie = static_cast<std::int32_t>(
-        room - std::uniform_int_distribution<std::int64_t>(0, std::min(room, below))(rng));
+    rich.cash =
+        static_cast<std::int32_t>(room - std::uniform_int_distribution<std::int64_t>(0, std::min(room, below))(rng));
     recomputeStatus(rich);
     const auto text = savedGameText(rich);
     if (!std::holds_alternative<std::string>(text)) return;
@@ -338,7 +338,7 @@ SoakReport runSoak(const SoakOptions& options, std::ostream& log) {
         } catch (const std::exception& fault) {
             SOAK_EXPECT(faults, false, std::string("the game threw: ") + fault.what());
         }
-        report.richest = std::max<std::int64_t>(report.richest, now.state.sostoyanie);
+        report.richest = std::max<std::int64_t>(report.richest, now.state.netWorth);
         report.checks += faults.checked;
         report.actions = number + 1;
 

@@ -17,7 +17,7 @@ using testing::Lines;
 TEST(Bank, EveryButtonMovesItsAmount) {
     const struct {
         const char* button;
-        std::int32_t kredit, bank, cash;  // changes
+        std::int32_t loan, deposit, cash;  // changes
     } rows[] = {
         {"cmd1p", 1, 0, 1},
         {"cmd100p", 100, 0, 100},
@@ -45,16 +45,16 @@ TEST(Bank, EveryButtonMovesItsAmount) {
     for (const auto& row : rows) {
         FinanceGame g;
         GameState& s = g.state();
-        s.normakredita = 50000000;
-        s.kredit = 20000000;
-        s.bank = 20000000;
-        s.nalichnie = 20000000;
+        s.creditLimit = 50000000;
+        s.loan = 20000000;
+        s.deposit = 20000000;
+        s.cash = 20000000;
         EXPECT_EQ(g.click(row.button), Lines{}) << row.button;
-        EXPECT_EQ(s.kredit, 20000000 + row.kredit) << row.button;
-        EXPECT_EQ(s.bank, 20000000 + row.bank) << row.button;
-        EXPECT_EQ(s.nalichnie, 20000000 + row.cash) << row.button;
-        EXPECT_EQ(g.text("txtnalichnie"), decimal(s.nalichnie)) << row.button;
-        EXPECT_EQ(g.text("txtprocenti"), decimal(percentOf(s.bank, 5))) << row.button;
+        EXPECT_EQ(s.loan, 20000000 + row.loan) << row.button;
+        EXPECT_EQ(s.deposit, 20000000 + row.deposit) << row.button;
+        EXPECT_EQ(s.cash, 20000000 + row.cash) << row.button;
+        EXPECT_EQ(g.text("txtnalichnie"), decimal(s.cash)) << row.button;
+        EXPECT_EQ(g.text("txtprocenti"), decimal(percentOf(s.deposit, 5))) << row.button;
     }
 }
 
@@ -63,8 +63,8 @@ TEST(Bank, EveryButtonMovesItsAmount) {
 TEST(Bank, BorrowingNearTheTopOfTheRangeMeetsTheLimit) {
     FinanceGame g;
     GameState& s = g.state();
-    s.normakredita = std::numeric_limits<std::int32_t>::max();
-    s.kredit = s.normakredita - 10;
+    s.creditLimit = std::numeric_limits<std::int32_t>::max();
+    s.loan = s.creditLimit - 10;
     const GameState before = s;
     EXPECT_EQ(g.click("cmd100p"), (Lines{"message \"Недадим\" \"Больше мы тебе ничего не дадим вот твоя норма: "
                                          "2147483647\""}));
@@ -75,8 +75,8 @@ TEST(Bank, BorrowingNearTheTopOfTheRangeMeetsTheLimit) {
 TEST(Bank, WithdrawalPastTheCashLimitIsUndone) {
     FinanceGame g;
     GameState& s = g.state();
-    s.nalichnie = std::numeric_limits<std::int32_t>::max() - 500;
-    s.bank = 10000;
+    s.cash = std::numeric_limits<std::int32_t>::max() - 500;
+    s.deposit = 10000;
     const GameState before = s;
     const Lines shown = g.click("cmd1000vm");
     ASSERT_EQ(shown.size(), 1u);

@@ -24,8 +24,8 @@ protected:
         ASSERT_EQ(game.click("payvhod", "cmdohrana"), (Lines{"close payvhod", "open kazino"}));
     }
     void setCash(std::int32_t cash) {
-        game.state().nalichnie = cash;
-        proverka(game.game);
+        game.state().cash = cash;
+        refreshStatus(game.game);
     }
     Casino& casino() { return casinoVariables(game.game); }
     const WindowModel& window() { return game.game.window("kazino"); }
@@ -38,39 +38,39 @@ TEST_F(CasinoVisit, FeeOfFiveHundred) {
     setCash(500);
     game.click("cmdkazino");
     EXPECT_EQ(game.click("payvhod", "cmdpay"), (Lines{"close payvhod", "open kazino"}));
-    EXPECT_EQ(casino().deneg, 0);
+    EXPECT_EQ(casino().cash, 0);
     EXPECT_EQ(game.click("kazino", "cmdexit"), Lines{"close kazino"});
-    EXPECT_EQ(game.state().nalichnie, 0);
+    EXPECT_EQ(game.state().cash, 0);
 
     setCash(499);
     game.click("cmdkazino");
     EXPECT_EQ(game.click("payvhod", "cmdpay"), (Lines{message("Нет", "У вас нет 500$"), "close payvhod"}));
     EXPECT_EQ(game.game.findWindow("kazino"), nullptr);
-    EXPECT_EQ(game.state().nalichnie, 499);
+    EXPECT_EQ(game.state().cash, 499);
     EXPECT_EQ(cashBox(), "499");
     EXPECT_FALSE(game.game.isModal("payvhod"));
 }
 
 TEST_F(CasinoVisit, GuardsLetThePlayerInWithNoCash) {
     enter(0);
-    EXPECT_EQ(casino().deneg, 0);
+    EXPECT_EQ(casino().cash, 0);
     EXPECT_EQ(game.click("kazino", "cmdexit"), Lines{"close kazino"});
-    EXPECT_EQ(game.state().nalichnie, 0);
+    EXPECT_EQ(game.state().cash, 0);
 }
 
 TEST_F(CasinoVisit, NoPackageForOneShortOfTheCheapest) {
     enter(19999);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(game.click("kazino", "Command" + std::to_string(i)), Lines{}) << i;
-    EXPECT_EQ(casino(), Casino{.deneg = 19999});
+    EXPECT_EQ(casino(), Casino{.cash = 19999});
     EXPECT_EQ(cashBox(), "19999");
     EXPECT_EQ(window()["txtcall"].text, "0");
 }
 
 TEST_F(CasinoVisit, PackagePastTheLimitOfChipsIsRefusedWithAMessage) {
     enter(100000);
-    casino().deneg = 1000000;
-    casino().fishki[*lotIndex(100)] = {327, 32700};
-    casino().fishki[*lotIndex(60)] = {1, 60};
+    casino().cash = 1000000;
+    casino().lots[*lotIndex(100)] = {327, 32700};
+    casino().lots[*lotIndex(60)] = {1, 60};
     refreshCasino(game.game);
     const Casino before = casino();
     const Lines refused = game.click("kazino", "Command2");  // 32770 chips
@@ -84,11 +84,11 @@ TEST_F(CasinoVisit, PackagePastTheLimitOfChipsIsRefusedWithAMessage) {
 
 TEST_F(CasinoVisit, WinPastTheLimitOfChipsUndoesTheWholeSpin) {
     enter(100000);
-    casino().fishki[*lotIndex(10)] = {3270, 32700};
-    casino().fishki[*lotIndex(5)] = {13, 65};
+    casino().lots[*lotIndex(10)] = {3270, 32700};
+    casino().lots[*lotIndex(5)] = {13, 65};
     game.click("kazino", "cmds1");
     const Casino marked = casino();
-    EXPECT_EQ(marked.vsegofishek, 32755);
+    EXPECT_EQ(marked.chipCount, 32755);
     game.draws({0.09});  // field 1: 110 chips would make 32865
     const Lines spin = game.click("kazino", "cmdgo");
     ASSERT_EQ(spin.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(CasinoVisit, WinPastTheLimitOfChipsUndoesTheWholeSpin) {
 
 TEST_F(CasinoVisit, JackpotPastTheLimitOfChipsLeavesTheReelsAsTheyWere) {
     enter(100000);
-    casino().fishki[*lotIndex(5)] = {6553, 32765};
+    casino().lots[*lotIndex(5)] = {6553, 32765};
     refreshCasino(game.game);
     const Casino before = casino();
     game.draws({0, 0.5, 0.9});
@@ -112,8 +112,8 @@ TEST_F(CasinoVisit, JackpotPastTheLimitOfChipsLeavesTheReelsAsTheyWere) {
 
 TEST_F(CasinoVisit, ExchangePastTheLimitOfCashKeepsThePlayerInside) {
     enter(100000);
-    casino().deneg = 2147483647 - 100 * 2500 + 1;
-    casino().fishki[*lotIndex(100)] = {1, 100};
+    casino().cash = 2147483647 - 100 * 2500 + 1;
+    casino().lots[*lotIndex(100)] = {1, 100};
     refreshCasino(game.game);
     const Lines leaving = game.click("kazino", "cmdexit");
     ASSERT_EQ(leaving.size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(CasinoVisit, ExchangePastTheLimitOfCashKeepsThePlayerInside) {
     game.draws({0.5, 0.5, 0.9});
     game.click("kazino", "cmdgoloh");
     game.click("kazino", "cmdexit");
-    EXPECT_EQ(game.state().nalichnie, 2147483647 - 5 * 2500 + 1);
+    EXPECT_EQ(game.state().cash, 2147483647 - 5 * 2500 + 1);
 }
 
 }  // namespace

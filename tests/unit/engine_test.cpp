@@ -50,15 +50,15 @@ protected:
             }
         };
         r.gameStart = [](Game& g) {
-            g.state().nalichnie = 100;
-            ++g.state().vozrast;  // counts game starts
+            g.state().cash = 100;
+            ++g.state().age;  // counts game starts
         };
         // A visit: the entrance leads inside, and only the end of the whole
         // visit books what happened there.
         r.onClick(kMainWindow, "cmdgo", [this](Game& g) {
-            g.state().nalichnie -= 1;
+            g.state().cash -= 1;
             g.openWindow("entrance", Modality::Modal, [this](Game& g) {
-                add32(g.state().bank, std::int64_t{g.state().nalichnie} + bookExtra, "вклад");
+                add32(g.state().deposit, std::int64_t{g.state().cash} + bookExtra, "вклад");
                 g.message("visit", "over");
             });
         });
@@ -68,12 +68,12 @@ protected:
         });
         r.onClick("entrance", "cmdout", [](Game& g) { g.closeWindow("entrance"); });
         r.onClick("inside", "cmdleave", [](Game& g) {
-            g.state().nalichnie += 5;
+            g.state().cash += 5;
             g.closeWindow("inside");
         });
         r.onClick(kMainWindow, "chkbox", [](Game& g) {
-            g.state().nalichnie = 7;
-            add32(g.state().nalichnie, INT32_MAX, "наличные");
+            g.state().cash = 7;
+            add32(g.state().cash, INT32_MAX, "наличные");
         });
         r.onClick("notes", "cmdclose", [](Game& g) { g.closeWindow("notes"); });
         r.onClick("gameover", "cmdnew", [](Game& g) { g.restart(); });
@@ -96,9 +96,9 @@ TEST_F(EngineTest, ContinuationWaitsForTheWindowItsClosingHandlerOpened) {
     game.click(kMainWindow, "cmdgo");
     EXPECT_EQ(game.reach(kMainWindow, "cmdgo"), Reach::NotOnTop);
     game.click("entrance", "cmdin");
-    EXPECT_EQ(game.state().bank, 0) << "the visit is not over while the inside is open";
+    EXPECT_EQ(game.state().deposit, 0) << "the visit is not over while the inside is open";
     game.click("inside", "cmdleave");
-    EXPECT_EQ(game.state().bank, 104);
+    EXPECT_EQ(game.state().deposit, 104);
     EXPECT_EQ(lines, (std::vector<std::string>{"open entrance", "close entrance", "open inside", "close inside",
                                                "message \"visit\" \"over\""}));
     EXPECT_EQ(game.reach(kMainWindow, "cmdgo"), Reach::Taken);
@@ -107,7 +107,7 @@ TEST_F(EngineTest, ContinuationWaitsForTheWindowItsClosingHandlerOpened) {
 TEST_F(EngineTest, ContinuationRunsAtOnceWhenNothingElseOpened) {
     game.click(kMainWindow, "cmdgo");
     game.click("entrance", "cmdout");
-    EXPECT_EQ(game.state().bank, 99);
+    EXPECT_EQ(game.state().deposit, 99);
 }
 
 TEST_F(EngineTest, ModelessWindowDoesNotBlockTheMainWindow) {
@@ -124,7 +124,7 @@ TEST_F(EngineTest, ModelessWindowDoesNotBlockTheMainWindow) {
 TEST_F(EngineTest, AnActionThatDoesNotFitIsUndoneWhole) {
     const WindowModel before = game.main();
     game.click(kMainWindow, "chkbox");
-    EXPECT_EQ(game.state().nalichnie, 100);
+    EXPECT_EQ(game.state().cash, 100);
     EXPECT_EQ(game.main()["chkbox"].value, 0) << "even the box's flip is undone";
     EXPECT_EQ(game.main().controls(), before.controls());
     ASSERT_EQ(lines.size(), 1u);
@@ -137,8 +137,8 @@ TEST_F(EngineTest, AnOverflowAfterAWaitUndoesTheWholeVisit) {
     game.click(kMainWindow, "cmdgo");
     game.click("entrance", "cmdin");
     game.click("inside", "cmdleave");
-    EXPECT_EQ(game.state().nalichnie, 100) << "back to before the visit began";
-    EXPECT_EQ(game.state().bank, 0);
+    EXPECT_EQ(game.state().cash, 100) << "back to before the visit began";
+    EXPECT_EQ(game.state().deposit, 0);
     EXPECT_TRUE(game.openWindows().empty());
     EXPECT_EQ(lines.back().rfind("message \"Слишком много\"", 0), 0u);
     EXPECT_EQ(game.reach(kMainWindow, "cmdgo"), Reach::Taken);
@@ -151,7 +151,7 @@ TEST_F(EngineTest, AnUndoneActionRestoresEveryOpenWindow) {
         WindowModel& w = g.window("notes");
         w.locals = 6;
         w["cmdclose"].visible = false;
-        add32(g.state().nalichnie, INT64_C(1) << 40, "наличные");
+        add32(g.state().cash, INT64_C(1) << 40, "наличные");
     });
     EXPECT_EQ(std::any_cast<int>(notes.locals), 5);
     EXPECT_TRUE(notes["cmdclose"].visible);
@@ -169,24 +169,24 @@ TEST_F(EngineTest, GameOverLeavesTheHandlerAndForgetsTheMainWindow) {
     replay::ScriptedRandom random;
     Game g(fe, random, std::move(r));
     g.startProgram();
-    g.state().imya = "Иван";
-    g.state().nachvozrast = 40;
-    g.state().bank = 5;
+    g.state().name = "Иван";
+    g.state().firstAge = 40;
+    g.state().deposit = 5;
     lines.clear();
     g.click(kMainWindow, "cmdgo");
     EXPECT_FALSE(after);
     EXPECT_FALSE(g.mainOpen());
     EXPECT_EQ(g.reach(kMainWindow, "cmdgo"), Reach::WindowNotOpen);
-    EXPECT_EQ(g.state().bank, 5) << "the ended game stays readable";
+    EXPECT_EQ(g.state().deposit, 5) << "the ended game stays readable";
     EXPECT_EQ(lines, (std::vector<std::string>{"message \"Смерть\" \"bye\"", "open gameover"}));
 
     g.click("gameover", "cmdnew");
     EXPECT_TRUE(g.mainOpen());
-    EXPECT_EQ(g.state().imya, "Иван");
-    EXPECT_EQ(g.state().nachvozrast, 40);
-    EXPECT_TRUE(g.state().novaya);
-    EXPECT_EQ(g.state().bank, 0);
-    EXPECT_EQ(g.state().vozrast, 1) << "a fresh state, started once";
+    EXPECT_EQ(g.state().name, "Иван");
+    EXPECT_EQ(g.state().firstAge, 40);
+    EXPECT_TRUE(g.state().restarted);
+    EXPECT_EQ(g.state().deposit, 0);
+    EXPECT_EQ(g.state().age, 1) << "a fresh state, started once";
     EXPECT_EQ(lines.back(), "open Delovar");
 
     g.click(kMainWindow, "cmdgo");

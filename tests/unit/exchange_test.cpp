@@ -8,8 +8,10 @@ namespace delovar {
 namespace {
 
 TEST(Exchange, DerivedFiguresOfAStake) {
-    const struct { std::int32_t value, percent, income, sell, buy; } cases[] = {
-        {5000000, 0, 0, 5000, 12500},   // Microsoft at the start
+    const struct {
+        std::int32_t value, percent, income, sell, buy;
+    } cases[] = {
+        {5000000, 0, 0, 5000, 12500},  // Microsoft at the start
         {5000000, 1, 500, 5000, 12500},
         {500000, 1, 50, 500, 1250},     // Gramada
         {750000, 1, 75, 750, 1875},     // Creative
@@ -24,8 +26,8 @@ TEST(Exchange, DerivedFiguresOfAStake) {
         company.percent = c.percent;
         recomputeCompany(company);
         EXPECT_EQ(company.income, c.income) << c.value;
-        EXPECT_EQ(company.sellprice, c.sell) << c.value;
-        EXPECT_EQ(company.buyprice, c.buy) << c.value;
+        EXPECT_EQ(company.sellPrice, c.sell) << c.value;
+        EXPECT_EQ(company.buyPrice, c.buy) << c.value;
     }
 }
 

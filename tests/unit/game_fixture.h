@@ -23,7 +23,9 @@ inline std::string message(std::string_view title, std::string_view text) {
 
 class GameFixture {
 public:
-    GameFixture() : frontEnd_([this](std::string line) { lines.push_back(std::move(line)); }), game(frontEnd_, random, makeRules()) {}
+    GameFixture()
+        : frontEnd_([this](std::string line) { lines.push_back(std::move(line)); }),
+          game(frontEnd_, random, makeRules()) {}
 
     // Starts the program with the two answers and the price list's nineteen draws.
     void start(std::string name = "Иван", std::string age = "30", double priceDraw = 0) {

@@ -86,18 +86,18 @@ void buyAndSellBack(const HoldingCase& c) {
     priceOf(s, c) = price;
 
     // Cash is checked before the workers, and one unit short is short.
-    s.nalichnie = price - 1;
-    s.rabocii = s.kolzarplat = 0;
+    s.cash = price - 1;
+    s.workers = s.wageCount = 0;
     EXPECT_TRUE(g.refuses(buy, "Нет денег", c.cashText));
-    s.nalichnie = price;
+    s.cash = price;
     if (c.workers > 0) {
-        s.rabocii = s.kolzarplat = static_cast<std::int16_t>(c.workers - 1);
+        s.workers = s.wageCount = static_cast<std::int16_t>(c.workers - 1);
         EXPECT_TRUE(g.refuses(buy, "Нет рабочих", c.workersText));
     }
-    s.rabocii = s.kolzarplat = c.workers;
-    s.rashod = 3;
-    s.dohod = 7;
-    s.nedvizimost = 11;
+    s.workers = s.wageCount = c.workers;
+    s.expenses = 3;
+    s.income = 7;
+    s.realEstate = 11;
     const GameState before = s;
 
     EXPECT_EQ(g.click(buy), Lines{});
@@ -107,25 +107,25 @@ void buyAndSellBack(const HoldingCase& c) {
     EXPECT_EQ(bought.paid, price);
     EXPECT_EQ(bought.upkeep, percentOf(price, c.upkeepRate));
     EXPECT_EQ(bought.income, percentOf(price, c.incomeRate));
-    EXPECT_EQ(s.rashod, addPercent(3, price, c.upkeepRate));
-    EXPECT_EQ(s.dohod, 7 + bought.income);
-    EXPECT_EQ(s.nalichnie, 0) << "cash equal to the price is enough";
-    EXPECT_EQ(s.nedvizimost, 11 + price);
-    EXPECT_EQ(s.normakredita, before.normakredita + c.creditStep);
+    EXPECT_EQ(s.expenses, addPercent(3, price, c.upkeepRate));
+    EXPECT_EQ(s.income, 7 + bought.income);
+    EXPECT_EQ(s.cash, 0) << "cash equal to the price is enough";
+    EXPECT_EQ(s.realEstate, 11 + price);
+    EXPECT_EQ(s.creditLimit, before.creditLimit + c.creditStep);
     EXPECT_EQ(g.control(box).value, 1);
     EXPECT_EQ(g.control("txtnedvizimost").text, decimal(11 + price));
 
-    s.nalichnie = 5;
+    s.cash = 5;
     EXPECT_TRUE(g.refuses(buy, c.ownedTitle, c.ownedText));
 
     EXPECT_EQ(g.click(box), Lines{});
     EXPECT_FALSE(recordOf(s, c).owned);
     EXPECT_EQ(recordOf(s, c).mark, 0);
-    EXPECT_EQ(s.nalichnie, 5 + price / 2);
-    EXPECT_EQ(s.rashod, addPercent(3, price, c.upkeepRate) - bought.upkeep);
-    EXPECT_EQ(s.dohod, 7);
-    EXPECT_EQ(s.nedvizimost, 11);
-    EXPECT_EQ(s.normakredita, before.normakredita);
+    EXPECT_EQ(s.cash, 5 + price / 2);
+    EXPECT_EQ(s.expenses, addPercent(3, price, c.upkeepRate) - bought.upkeep);
+    EXPECT_EQ(s.income, 7);
+    EXPECT_EQ(s.realEstate, 11);
+    EXPECT_EQ(s.creditLimit, before.creditLimit);
     EXPECT_EQ(g.control(box).value, 0);
     EXPECT_EQ(g.control("txtnalichnie").text, decimal(5 + price / 2));
 }
@@ -140,40 +140,41 @@ TEST(Property, EveryRowBuysAndSellsBack) {
 
 TEST(Businesses, TheBarAtAnOddPriceAddsToExpensesByTheirParity) {
     // 10025 × 6 / 100 = 601.5: the upkeep is 602, the expenses grow by 602 or 601.
-    for (const auto& [rashod, grown] : {std::pair{0, 602}, std::pair{1, 601}, std::pair{150, 602}, std::pair{201, 601}}) {
+    for (const auto& [expenses, grown] :
+         {std::pair{0, 602}, std::pair{1, 601}, std::pair{150, 602}, std::pair{201, 601}}) {
         PlayedGame g;
         GameState& s = g.state();
         s.businesses[Bar].price = 10025;
-        s.rabocii = s.kolzarplat = 1;
-        s.rashod = rashod;
+        s.workers = s.wageCount = 1;
+        s.expenses = expenses;
         g.click("cmdbar");
         EXPECT_EQ(s.businesses[Bar].upkeep, 602);
-        EXPECT_EQ(s.rashod, rashod + grown) << rashod;
+        EXPECT_EQ(s.expenses, expenses + grown) << expenses;
     }
 }
 
 TEST(Businesses, SellingOneTakesOffOnlyItsOwnFigures) {
     PlayedGame g;
     GameState& s = g.state();
-    s.nalichnie = 1000000;
-    s.rabocii = s.kolzarplat = 5;
+    s.cash = 1000000;
+    s.workers = s.wageCount = 5;
     s.businesses[Bar].price = 10500;
-    s.businesses[Zabegalovka].price = 21025;
-    s.businesses[Dom].price = 40010;
+    s.businesses[Diner].price = 21025;
+    s.businesses[House].price = 40010;
     for (const char* buy : {"cmdbar", "cmdzabegalovka", "cmddom"}) g.click(buy);
-    EXPECT_EQ(s.rashod, 630 + 1262 + 2401);  // 1261.5 rounded up beside an even total
-    EXPECT_EQ(s.dohod, 840 + 1682 + 3201);
+    EXPECT_EQ(s.expenses, 630 + 1262 + 2401);  // 1261.5 rounded up beside an even total
+    EXPECT_EQ(s.income, 840 + 1682 + 3201);
 
     g.click("chkzabegalovka");
-    EXPECT_EQ(s.rashod, 630 + 1262 + 2401 - s.businesses[Zabegalovka].upkeep);
-    EXPECT_EQ(s.dohod, 840 + 3201);
+    EXPECT_EQ(s.expenses, 630 + 1262 + 2401 - s.businesses[Diner].upkeep);
+    EXPECT_EQ(s.income, 840 + 3201);
     EXPECT_TRUE(s.businesses[Bar].owned);
-    EXPECT_TRUE(s.businesses[Dom].owned);
+    EXPECT_TRUE(s.businesses[House].owned);
 
     // Dismissing every worker keeps every business with its figures.
     for (int i = 0; i < 5; ++i) g.click("cmdrabocisell");
     EXPECT_TRUE(s.businesses[Bar].owned);
-    EXPECT_EQ(s.dohod, 840 + 3201);
+    EXPECT_EQ(s.income, 840 + 3201);
 }
 
 TEST(Holdings, ABoxClickedOnWhatIsNotOwnedChangesNoValue) {
@@ -193,8 +194,8 @@ TEST(Holdings, ABoxClickedOnWhatIsNotOwnedChangesNoValue) {
 TEST(Holdings, APurchaseWhoseExpensesWouldNotFitIsUndoneWhole) {
     PlayedGame g;
     GameState& s = g.state();
-    s.rashod = 2147483100;  // the bar's 600 would pass the 32-bit limit
-    s.rabocii = s.kolzarplat = 1;
+    s.expenses = 2147483100;  // the bar's 600 would pass the 32-bit limit
+    s.workers = s.wageCount = 1;
     const GameState before = s;
     const Lines seen = g.click("cmdbar");
     ASSERT_EQ(seen.size(), 1u);

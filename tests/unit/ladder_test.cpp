@@ -11,36 +11,43 @@ namespace delovar::testing {
 namespace {
 
 // A game with the lawyer hired and the first `pieces` pieces of property owned.
-void prepare(PlayedGame& g, std::int16_t step, std::int16_t pereriv, std::size_t pieces) {
+void prepare(PlayedGame& g, std::int16_t step, std::int16_t yearsWaited, std::size_t pieces) {
     GameState& s = g.state();
-    s.nalichnie = 10000000;
+    s.cash = 10000000;
     g.click("cmdadvokat");
     for (std::size_t i = 0; i < pieces; ++i) g.click("cmd" + std::string(kPropertyKeys[i]));
-    s.polojenie = step;
-    s.pereriv = pereriv;
+    s.rank = step;
+    s.yearsWaited = yearsWaited;
 }
 
 TEST(Ladder, EachStepIsReachedWithItsProperty) {
-    const struct { std::int16_t from; std::size_t pieces; const char* text; } cases[] = {
-        {0, 3, "Теперь вы барыга"},          {1, 3, "Теперь вы валютчик"},
-        {2, 5, "Теперь вы перекупщик"},      {3, 5, "Теперь вы предприниматель"},
-        {4, 6, "Теперь вы ДЕЛОВАР"},
+    const struct {
+        std::int16_t from;
+        std::size_t pieces;
+        const char* text;
+    } cases[] = {
+        {0, 3, "Теперь вы барыга"},          {1, 3, "Теперь вы валютчик"}, {2, 5, "Теперь вы перекупщик"},
+        {3, 5, "Теперь вы предприниматель"}, {4, 6, "Теперь вы ДЕЛОВАР"},
     };
     for (const auto& c : cases) {
         PlayedGame g;
         prepare(g, c.from, 4, c.pieces);
-        g.state().nalichnie = 1;  // the status panel shows otherwise: the ladder does not refresh it
+        g.state().cash = 1;  // the status panel shows otherwise: the ladder does not refresh it
         const std::vector<ControlState> shown = g.controls();
         EXPECT_EQ(g.click("cmdup"), Lines{message("Повышение", c.text)}) << c.from;
         EXPECT_EQ(g.controls(), shown);
-        EXPECT_EQ(g.state().polojenie, c.from + 1);
-        EXPECT_EQ(g.state().pereriv, 0);
-        EXPECT_EQ(g.state().vershina, c.from == 4);
+        EXPECT_EQ(g.state().rank, c.from + 1);
+        EXPECT_EQ(g.state().yearsWaited, 0);
+        EXPECT_EQ(g.state().topReached, c.from == 4);
     }
 }
 
 TEST(Ladder, AStepIsRefusedWithoutItsPropertyAndTheBreakStartsAgain) {
-    const struct { std::int16_t from; std::size_t pieces; const char* text; } cases[] = {
+    const struct {
+        std::int16_t from;
+        std::size_t pieces;
+        const char* text;
+    } cases[] = {
         {0, 0, "Нужно купить мотоцикл, машину и квартиру"},
         {1, 2, "Нужно купить мотоцикл, машину и квартиру"},
         {2, 3, "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт"},
@@ -51,18 +58,19 @@ TEST(Ladder, AStepIsRefusedWithoutItsPropertyAndTheBreakStartsAgain) {
         PlayedGame g;
         prepare(g, c.from, 4, c.pieces);
         EXPECT_EQ(g.click("cmdup"), Lines{message("Нет", c.text)}) << c.from;
-        EXPECT_EQ(g.state().polojenie, c.from);
-        EXPECT_EQ(g.state().pereriv, 0);
-        EXPECT_FALSE(g.state().vershina);
+        EXPECT_EQ(g.state().rank, c.from);
+        EXPECT_EQ(g.state().yearsWaited, 0);
+        EXPECT_FALSE(g.state().topReached);
     }
 }
 
 TEST(Ladder, TheWaitingMessageCountsTheYearsLeft) {
-    for (std::int16_t pereriv = 0; pereriv < 4; ++pereriv) {
+    for (std::int16_t yearsWaited = 0; yearsWaited < 4; ++yearsWaited) {
         PlayedGame g;
-        prepare(g, 1, pereriv, 6);
-        EXPECT_TRUE(g.refuses("cmdup", "Ждёмс",
-                              "Перерыв в избирательстве 4 года, вам осталось ждать: " + std::to_string(4 - pereriv)));
+        prepare(g, 1, yearsWaited, 6);
+        EXPECT_TRUE(
+            g.refuses("cmdup", "Ждёмс",
+                      "Перерыв в избирательстве 4 года, вам осталось ждать: " + std::to_string(4 - yearsWaited)));
     }
 }
 
@@ -75,33 +83,33 @@ TEST(Ladder, TheChangeOfYearEndsTheBreak) {
     EXPECT_EQ(g.click("cmdup"), Lines{message("Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: 4")});
     for (int year = 1; year <= 6; ++year) {
         countBreakYear(g.state());
-        EXPECT_EQ(g.state().pereriv, std::min(year, 4));
+        EXPECT_EQ(g.state().yearsWaited, std::min(year, 4));
     }
 }
 
 TEST(Ladder, AtTheTopAClickOnlyRestartsTheBreak) {
     PlayedGame g;
     prepare(g, 5, 4, 6);
-    g.state().vershina = true;
+    g.state().topReached = true;
     EXPECT_EQ(g.click("cmdup"), Lines{message("Предел", "Вы уже ДЕЛОВАР")});
-    EXPECT_EQ(g.state().polojenie, 5);
-    EXPECT_EQ(g.state().pereriv, 0);
+    EXPECT_EQ(g.state().rank, 5);
+    EXPECT_EQ(g.state().yearsWaited, 0);
 
-    g.state().pereriv = 1;
+    g.state().yearsWaited = 1;
     EXPECT_EQ(g.click("cmdup"), (Lines{message("Предел", "Вы уже ДЕЛОВАР"),
                                        message("Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: 3")}));
-    EXPECT_EQ(g.state().pereriv, 1);
+    EXPECT_EQ(g.state().yearsWaited, 1);
 }
 
 TEST(Ladder, TheStepIsShownByName) {
     const char* names[] = {"Обычный человек", "Барыга", "Валютчик", "Перекупщик", "Предприниматель", "Деловар"};
     PlayedGame g;
     for (std::int16_t step = 0; step <= 5; ++step) {
-        g.state().polojenie = step;
+        g.state().rank = step;
         EXPECT_EQ(g.click("cmdobshestvo"), Lines{message("Служебная лестница", names[step])});
     }
     for (std::int16_t outside : {-1, 6}) {
-        g.state().polojenie = outside;
+        g.state().rank = outside;
         EXPECT_EQ(g.click("cmdobshestvo"), Lines{});
     }
 }
@@ -127,15 +135,15 @@ TEST(Ladder, TheReviewDropsToTheHighestStepWhosePropertyIsOwned) {
     };
     for (const auto& c : cases) {
         GameState s;
-        s.polojenie = c.step;
-        s.pereriv = 2;
-        s.vershina = true;
-        s.staff[Advokat].hired = c.lawyer;
+        s.rank = c.step;
+        s.yearsWaited = 2;
+        s.topReached = true;
+        s.staff[Lawyer].hired = c.lawyer;
         for (std::size_t i = 0; i < 6; ++i) s.property[i].owned = c.owned[i];
         reviewRank(s);
-        EXPECT_EQ(s.polojenie, c.after) << c.why;
-        EXPECT_TRUE(s.vershina) << "the top, once reached, counts for the game";
-        EXPECT_EQ(s.pereriv, 2);
+        EXPECT_EQ(s.rank, c.after) << c.why;
+        EXPECT_TRUE(s.topReached) << "the top, once reached, counts for the game";
+        EXPECT_EQ(s.yearsWaited, 2);
     }
 }
 

@@ -18,7 +18,7 @@ using testing::Lines;
 // `stroka` back at 0, as the step leaves them before the news draws.
 void openSeasonResults(FinanceGame& g) {
     g.game.openWindow("et", Modality::Modal);
-    g.state().stroka = 0;
+    g.state().newsLine = 0;
 }
 
 // The lines of the results window, up to the last one written.
@@ -42,7 +42,7 @@ void queueNewsDraw(FinanceGame& g, int draw) { g.random.queue(draw / 150.0); }
 TEST(NewsDraw, OneDrawWritesEveryMatchingCell) {
     const struct {
         double u;
-        int pogoda;
+        int newsDraw;
         Lines lines;
         std::map<CompanyId, int> troubles;
     } cases[] = {
@@ -50,18 +50,28 @@ TEST(NewsDraw, OneDrawWritesEveryMatchingCell) {
         {12 / 150.0, 12, {}, {}},
         {40 / 150.0, 40, {}, {}},
         {45 / 150.0, 45, {}, {}},
-        {13 / 150.0, 13, {"NTT - Похоже у этой компании неприятности", "CocaCola - Цены на акции резко упали"},
-         {{Ntt, 4}, {Mechta, 2}}},
-        {43 / 150.0, 43, {"RussianOIL - Цены на акции снижаются", "CocaCola - Цены на акции снижаются"},
-         {{Oil, 1}, {Mechta, 1}}},
-        {90 / 150.0, 90, {"Misumi - Похоже у этой компании неприятности", "Misumi - Цены на акции снижаются"},
+        {13 / 150.0,
+         13,
+         {"NTT - Похоже у этой компании неприятности", "CocaCola - Цены на акции резко упали"},
+         {{Ntt, 4}, {CocaCola, 2}}},
+        {43 / 150.0,
+         43,
+         {"RussianOIL - Цены на акции снижаются", "CocaCola - Цены на акции снижаются"},
+         {{Oil, 1}, {CocaCola, 1}}},
+        {90 / 150.0,
+         90,
+         {"Misumi - Похоже у этой компании неприятности", "Misumi - Цены на акции снижаются"},
          {{Misumi, 1}}},
-        {53 / 150.0, 53,
-         {"RussianOIL - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию"}, {{Oil, 5}}},
+        {53 / 150.0,
+         53,
+         {"RussianOIL - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию"},
+         {{Oil, 5}}},
         {106 / 150.0, 106, {"Gramada - Акции дешевеют"}, {{Gramada, 3}}},
         // 149.5 lies halfway and goes to the even 150: Creative's worst news.
-        {149.5 / 150.0, 150,
-         {"Creative - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию"}, {{Creative, 5}}},
+        {149.5 / 150.0,
+         150,
+         {"Creative - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию"},
+         {{Creative, 5}}},
         // 0.5 goes to the even 0: no news.
         {0.5 / 150.0, 0, {}, {}},
     };
@@ -69,11 +79,11 @@ TEST(NewsDraw, OneDrawWritesEveryMatchingCell) {
         FinanceGame g;
         openSeasonResults(g);
         g.random.queue(c.u);
-        proverkapogoda(g.game);
-        EXPECT_EQ(g.state().pogoda, c.pogoda) << c.pogoda;
-        EXPECT_EQ(newsLines(g), c.lines) << c.pogoda;
-        EXPECT_EQ(g.state().stroka, static_cast<int>(c.lines.size())) << c.pogoda;
-        EXPECT_EQ(troubles(g.state()), c.troubles) << c.pogoda;
+        drawNews(g.game);
+        EXPECT_EQ(g.state().newsDraw, c.newsDraw) << c.newsDraw;
+        EXPECT_EQ(newsLines(g), c.lines) << c.newsDraw;
+        EXPECT_EQ(g.state().newsLine, static_cast<int>(c.lines.size())) << c.newsDraw;
+        EXPECT_EQ(troubles(g.state()), c.troubles) << c.newsDraw;
     }
 }
 
@@ -83,14 +93,14 @@ TEST(NewsDraw, EveryDrawValueHitsItsCells) {
     FinanceGame g;
     openSeasonResults(g);
     for (int draw = 0; draw <= 150; ++draw) {
-        g.state().stroka = 0;
+        g.state().newsLine = 0;
         g.random.queue(draw == 150 ? 149.5 / 150.0 : draw / 150.0);
-        proverkapogoda(g.game);
-        ASSERT_EQ(g.state().pogoda, draw);
+        drawNews(g.game);
+        ASSERT_EQ(g.state().newsDraw, draw);
         const int expected = draw == 13 || draw == 43 || draw == 90                ? 2
                              : draw == 0 || draw == 12 || draw == 40 || draw == 45 ? 0
                                                                                    : 1;
-        EXPECT_EQ(g.state().stroka, expected) << "draw " << draw;
+        EXPECT_EQ(g.state().newsLine, expected) << "draw " << draw;
     }
 }
 
@@ -102,22 +112,23 @@ TEST(NewsDraw, ThreeDrawsOfASeason) {
     queueNewsDraw(g, 53);  // RussianOIL 5
     queueNewsDraw(g, 22);  // RussianOIL 2
     queueNewsDraw(g, 21);  // RussianOIL 3
-    for (int i = 0; i < 3; ++i) proverkapogoda(g.game);
-    EXPECT_EQ(newsLines(g), (Lines{"RussianOIL - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию",
-                                  "RussianOIL - Цены на акции резко упали", "RussianOIL - Акции дешевеют"}));
+    for (int i = 0; i < 3; ++i) drawNews(g.game);
+    EXPECT_EQ(newsLines(g),
+              (Lines{"RussianOIL - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию",
+                     "RussianOIL - Цены на акции резко упали", "RussianOIL - Акции дешевеют"}));
     EXPECT_EQ(troubles(g.state()), (std::map<CompanyId, int>{{Oil, 3}}));
-    EXPECT_EQ(g.state().pogoda, 21);
+    EXPECT_EQ(g.state().newsDraw, 21);
 
     // The most a season can write: two lines per draw.
-    g.state().stroka = 0;
+    g.state().newsLine = 0;
     queueNewsDraw(g, 90);
     queueNewsDraw(g, 13);
     queueNewsDraw(g, 43);
-    for (int i = 0; i < 3; ++i) proverkapogoda(g.game);
-    EXPECT_EQ(g.state().stroka, 6);
+    for (int i = 0; i < 3; ++i) drawNews(g.game);
+    EXPECT_EQ(g.state().newsLine, 6);
     EXPECT_EQ(newsLines(g).size(), 6u);
     EXPECT_EQ(newsLines(g)[5], "CocaCola - Цены на акции снижаются");
-    EXPECT_EQ(troubles(g.state()), (std::map<CompanyId, int>{{Oil, 1}, {Ntt, 4}, {Mechta, 1}, {Misumi, 1}}));
+    EXPECT_EQ(troubles(g.state()), (std::map<CompanyId, int>{{Oil, 1}, {Ntt, 4}, {CocaCola, 1}, {Misumi, 1}}));
 }
 
 class ValueMove : public ::testing::Test {
@@ -125,7 +136,7 @@ protected:
     // One draw per company, in company order.
     void move(const std::array<double, 10>& draws) {
         for (double r : draws) g.random.queue(r);
-        cennikbirza(g.game);
+        moveMarket(g.game);
     }
 
     std::int32_t value(CompanyId id) { return g.company(id).value; }
@@ -142,7 +153,7 @@ TEST_F(ValueMove, RisesByItsOwnDrawWithoutNews) {
     // Each company takes its own draw: only IBM's is non-zero here.
     FinanceGame other;
     for (double r : {0.0, 0.25, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}) other.random.queue(r);
-    cennikbirza(other.game);
+    moveMarket(other.game);
     EXPECT_EQ(other.company(Microsoft).value, 5000000);
     EXPECT_EQ(other.company(Ibm).value, 4075000);
     EXPECT_EQ(other.company(Kodak).value, 2500000);
@@ -157,7 +168,7 @@ TEST_F(ValueMove, SeverityCostsItsPenaltyPerStep) {
     FinanceGame top;  // the largest draw
     top.company(Oil).trouble = 5;
     for (int i = 0; i < 10; ++i) top.random.queue(1.0 - 1.0 / 16777216.0);
-    cennikbirza(top.game);
+    moveMarket(top.game);
     EXPECT_EQ(top.company(Oil).value, 1300000);  // a rise of 299999.98 rounds to the full 300000
 }
 
@@ -174,7 +185,7 @@ TEST_F(ValueMove, BankruptcyLastsWhileTheValueIsBelowZero) {
     g.company(Gramada).value = 100000;
     g.company(Gramada).trouble = 4;
     move({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    poroverkabirza(g.game);
+    refreshExchange(g.game);
     EXPECT_EQ(value(Gramada), -140000);
     EXPECT_EQ(g.text("txtstoimostgramada"), "-140000");
     EXPECT_EQ(g.click("cmdgramadap"),
@@ -183,7 +194,7 @@ TEST_F(ValueMove, BankruptcyLastsWhileTheValueIsBelowZero) {
     // 160000 × 0.875 = 140000: back to exactly 0, which is not bankrupt.
     g.company(Gramada).trouble = 0;
     move({0, 0, 0, 0, 0, 0, 0, 0.875, 0, 0});
-    poroverkabirza(g.game);
+    refreshExchange(g.game);
     EXPECT_EQ(value(Gramada), 0);
     EXPECT_EQ(g.click("cmdgramadap"), Lines{});
     EXPECT_EQ(g.company(Gramada).percent, 1);
@@ -192,7 +203,7 @@ TEST_F(ValueMove, BankruptcyLastsWhileTheValueIsBelowZero) {
 TEST_F(ValueMove, AValuePastThirtyTwoBitsIsRefused) {
     g.company(Microsoft).value = std::numeric_limits<std::int32_t>::max() - 100;
     g.random.queue(0.5);
-    EXPECT_THROW(cennikbirza(g.game), Overflow);
+    EXPECT_THROW(moveMarket(g.game), Overflow);
 }
 
 }  // namespace

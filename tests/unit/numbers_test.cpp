@@ -6,8 +6,11 @@ namespace delovar {
 namespace {
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
-    const struct { double x; std::int64_t expected; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+    const struct {
+        double x;
+        std::int64_t expected;
+    } cases[] = {
+        {0.5, 0},    {1.5, 2},    {2.5, 2},      {3.5, 4},   {-0.5, 0},   {-1.5, -2}, {-2.5, -2},
         {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {10.5, 10}, {11.55, 12}, {0.0, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.x), c.expected) << c.x;

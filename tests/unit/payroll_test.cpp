@@ -10,55 +10,55 @@ namespace {
 TEST(Workers, DismissalTakesOffTheLatestWageWhenPricesDiffer) {
     PlayedGame g;
     GameState& s = g.state();
-    const std::int32_t cash = s.nalichnie;
+    const std::int32_t cash = s.cash;
     for (std::int32_t price : {1500, 1600, 1700}) {
-        s.cenarabochego = price;
+        s.workerPrice = price;
         EXPECT_EQ(g.click("cmdraboci"), Lines{});
     }
-    EXPECT_EQ(s.rashod, 150 + 160 + 170);
-    EXPECT_EQ(s.nalichnie, cash - 4800);
+    EXPECT_EQ(s.expenses, 150 + 160 + 170);
+    EXPECT_EQ(s.cash, cash - 4800);
 
     g.click("cmdrabocisell");
     g.click("cmdrabocisell");
-    EXPECT_EQ(s.rashod, 150);
-    EXPECT_EQ(s.rabocii, 1);
-    EXPECT_EQ(s.kolzarplat, 1);
-    EXPECT_EQ(s.nalichnie, cash - 4800) << "a dismissal returns no money";
+    EXPECT_EQ(s.expenses, 150);
+    EXPECT_EQ(s.workers, 1);
+    EXPECT_EQ(s.wageCount, 1);
+    EXPECT_EQ(s.cash, cash - 4800) << "a dismissal returns no money";
     EXPECT_EQ(g.control("txtrabocii").text, "1");
 
     // The next hire takes the place of the second worker.
-    s.cenarabochego = 1900;
+    s.workerPrice = 1900;
     g.click("cmdraboci");
-    EXPECT_EQ(s.zarplatarabochego[2], 190);
-    EXPECT_EQ(s.zarplatarabochego[3], 170) << "an entry past the payroll stays until overwritten";
-    EXPECT_EQ(s.rashod, 340);
+    EXPECT_EQ(s.workerWages[2], 190);
+    EXPECT_EQ(s.workerWages[3], 170) << "an entry past the payroll stays until overwritten";
+    EXPECT_EQ(s.expenses, 340);
 }
 
 TEST(Workers, TheRunningTotalIsRoundedNotTheWage) {
     PlayedGame g;
     GameState& s = g.state();
-    s.cenarabochego = 1505;
-    s.rashod = 1;
+    s.workerPrice = 1505;
+    s.expenses = 1;
     g.click("cmdraboci");
-    EXPECT_EQ(s.zarplatarabochego[1], 150);
-    EXPECT_EQ(s.rashod, 152);
+    EXPECT_EQ(s.workerWages[1], 150);
+    EXPECT_EQ(s.expenses, 152);
     g.click("cmdrabocisell");
-    EXPECT_EQ(s.rashod, 2);
+    EXPECT_EQ(s.expenses, 2);
 }
 
 TEST(Workers, FiftyAtMostAndTheCountIsCheckedBeforeTheCash) {
     PlayedGame g;
     GameState& s = g.state();
-    s.rabocii = s.kolzarplat = 50;
-    s.nalichnie = 0;
+    s.workers = s.wageCount = 50;
+    s.cash = 0;
     EXPECT_TRUE(g.refuses("cmdraboci", "Зачем?", "Зачем вам столько?"));
 
-    s.rabocii = s.kolzarplat = 49;
+    s.workers = s.wageCount = 49;
     EXPECT_TRUE(g.refuses("cmdraboci", "Нет денег", "Нет наличных"));
-    s.nalichnie = s.cenarabochego;
+    s.cash = s.workerPrice;
     EXPECT_EQ(g.click("cmdraboci"), Lines{});
-    EXPECT_EQ(s.kolzarplat, 50);
-    EXPECT_EQ(s.nalichnie, 0);
+    EXPECT_EQ(s.wageCount, 50);
+    EXPECT_EQ(s.cash, 0);
 }
 
 TEST(Workers, NoneToDismiss) {
@@ -75,10 +75,13 @@ struct StaffCase {
 };
 
 const StaffCase kStaffCases[] = {
-    {"vrach", &GameState::cenavrach, "Больше одного врача иметь нельзя", "У вас денег просто кучами",
+    {"vrach",
+     &GameState::doctorPrice,
+     "Больше одного врача иметь нельзя",
+     "У вас денег просто кучами",
      {"cmdzdorovie", "cmdhospital"}},
-    {"advokat", &GameState::cenaadvokat, "У вас уже есть адвокат", "Нету бабак", {"cmdup"}},
-    {"ohrana", &GameState::cenaohrana, "Вам что одной охраны мало?", "Мало денег", {}},
+    {"advokat", &GameState::lawyerPrice, "У вас уже есть адвокат", "Нету бабак", {"cmdup"}},
+    {"ohrana", &GameState::guardsPrice, "Вам что одной охраны мало?", "Мало денег", {}},
 };
 
 TEST(Staff, HireDismissAndRehireAtTheNewPrice) {
@@ -90,34 +93,34 @@ TEST(Staff, HireDismissAndRehireAtTheNewPrice) {
         const Staff& member = s.staff[static_cast<std::size_t>(&c - kStaffCases)];
 
         s.*c.price = 20005;
-        s.rashod = 1;
-        s.nalichnie = 20004;
+        s.expenses = 1;
+        s.cash = 20004;
         EXPECT_TRUE(g.refuses(hire, "Нет денег", c.cashText));
-        s.nalichnie = 20005;
+        s.cash = 20005;
         EXPECT_EQ(g.click(hire), Lines{});
         EXPECT_TRUE(member.hired);
         EXPECT_EQ(member.mark, 1);
         EXPECT_EQ(member.wage, 2000);
-        EXPECT_EQ(s.rashod, 2002);
-        EXPECT_EQ(s.nalichnie, 0);
+        EXPECT_EQ(s.expenses, 2002);
+        EXPECT_EQ(s.cash, 0);
         EXPECT_EQ(g.control(box).value, 1);
         for (const char* button : c.buttons) EXPECT_TRUE(g.control(button).visible) << button;
 
-        s.nalichnie = 1000000;
+        s.cash = 1000000;
         EXPECT_TRUE(g.refuses(hire, "Нельзя", c.hiredText));
 
         EXPECT_EQ(g.click(box), Lines{});
         EXPECT_FALSE(member.hired);
         EXPECT_EQ(member.mark, 0);
-        EXPECT_EQ(s.rashod, 2);
-        EXPECT_EQ(s.nalichnie, 1000000) << "a dismissal returns no money";
+        EXPECT_EQ(s.expenses, 2);
+        EXPECT_EQ(s.cash, 1000000) << "a dismissal returns no money";
         EXPECT_EQ(g.control(box).value, 0);
         for (const char* button : c.buttons) EXPECT_FALSE(g.control(button).visible) << button;
 
         s.*c.price = 30000;
         g.click(hire);
         EXPECT_EQ(member.wage, 3000);
-        EXPECT_EQ(s.rashod, 3002);
+        EXPECT_EQ(s.expenses, 3002);
         for (const char* button : c.buttons) EXPECT_TRUE(g.control(button).visible) << button;
     }
 }
@@ -138,7 +141,7 @@ TEST(Staff, ABoxClickedWithNobodyHiredStaysAsTheClickLeftIt) {
         EXPECT_EQ(g.control(box).value, 1);
         g.click(box);
         EXPECT_EQ(g.control(box).value, 0);
-        EXPECT_EQ(g.state().rashod, 0);
+        EXPECT_EQ(g.state().expenses, 0);
     }
 }
 

@@ -85,11 +85,11 @@ TEST_F(SaveLoad, AGameSavedAtItsStartComesBackIntoANewGame) {
 }
 
 TEST_F(SaveLoad, TheLadderAndTheLoanWatchCarryOn) {
-    state().polojenie = 5;
-    state().vershina = true;
-    state().pereriv = 1;
-    state().srokkredita = 7;
-    state().kredit = 25000;
+    state().rank = 5;
+    state().topReached = true;
+    state().yearsWaited = 1;
+    state().loanYears = 7;
+    state().loan = 25000;
     save("вершина");
 
     std::istringstream lines(contentOf(file("вершина.kpx")));
@@ -99,35 +99,35 @@ TEST_F(SaveLoad, TheLadderAndTheLoanWatchCarryOn) {
 
     restart();
     load("вершина");
-    EXPECT_EQ(state().polojenie, 5);
-    EXPECT_TRUE(state().vershina);
-    EXPECT_EQ(state().pereriv, 1);
-    EXPECT_EQ(state().srokkredita, 7);
-    EXPECT_EQ(state().kredit, 25000);
+    EXPECT_EQ(state().rank, 5);
+    EXPECT_TRUE(state().topReached);
+    EXPECT_EQ(state().yearsWaited, 1);
+    EXPECT_EQ(state().loanYears, 7);
+    EXPECT_EQ(state().loan, 25000);
 }
 
 TEST_F(SaveLoad, OwnershipIsRebuiltFromTheMarks) {
-    state().staff[Vrach] = {true, 1, 1550};
-    state().staff[Advokat] = {true, 1, 3200};
+    state().staff[Doctor] = {true, 1, 1550};
+    state().staff[Lawyer] = {true, 1, 3200};
     state().businesses[Hotel3] = {true, 1, 110000, 105000, 6300, 8400};
-    state().property[Willa] = {true, 1, 210000, 200000, 10000};
-    state().rashod = 1550 + 3200 + 6300 + 10000;
+    state().property[Villa] = {true, 1, 210000, 200000, 10000};
+    state().expenses = 1550 + 3200 + 6300 + 10000;
     save("врач");
 
     restart();
     load("врач");
-    EXPECT_TRUE(state().staff[Vrach].hired);
+    EXPECT_TRUE(state().staff[Doctor].hired);
     EXPECT_EQ(window()["chkvrach"].value, 1);
     EXPECT_TRUE(window()["cmdzdorovie"].visible);
     EXPECT_TRUE(window()["cmdhospital"].visible);
-    EXPECT_TRUE(state().staff[Advokat].hired);
+    EXPECT_TRUE(state().staff[Lawyer].hired);
     EXPECT_EQ(window()["chkadvokat"].value, 1);
     EXPECT_TRUE(window()["cmdup"].visible);
-    EXPECT_FALSE(state().staff[Ohrana].hired);
+    EXPECT_FALSE(state().staff[Guards].hired);
     EXPECT_EQ(window()["chkohrana"].value, 0);
     EXPECT_TRUE(state().businesses[Hotel3].owned);
     EXPECT_EQ(window()["chkhotel3"].value, 1);
-    EXPECT_TRUE(state().property[Willa].owned);
+    EXPECT_TRUE(state().property[Villa].owned);
     EXPECT_EQ(window()["chkwilla"].value, 1);
     EXPECT_EQ(window()["chkbar"].value, 0);
     EXPECT_EQ(window()["chkcastle"].value, 0);
@@ -138,8 +138,8 @@ TEST_F(SaveLoad, WhatTheRunningGameOwnedAndTheFileDoesNotIsGone) {
     for (Business& b : state().businesses) b = {true, 1, b.price, 1000, 60, 80};
     for (Property& p : state().property) p = {true, 1, p.price, 1000, 100};
     for (Staff& member : state().staff) member = {true, 1, 500};
-    state().rabocii = state().kolzarplat = 2;
-    state().zarplatarabochego[1] = state().zarplatarabochego[2] = 150;
+    state().workers = state().wageCount = 2;
+    state().workerWages[1] = state().workerWages[2] = 150;
     for (const ControlSpec& control : window().form().controls())
         if (control.kind == ControlKind::CheckBox) window()[control.name].value = 1;
     for (const char* button : {"cmdup", "cmdhospital", "cmdzdorovie"}) window()[button].visible = true;
@@ -148,7 +148,7 @@ TEST_F(SaveLoad, WhatTheRunningGameOwnedAndTheFileDoesNotIsGone) {
     for (const Business& b : state().businesses) EXPECT_FALSE(b.owned);
     for (const Property& p : state().property) EXPECT_FALSE(p.owned);
     for (const Staff& member : state().staff) EXPECT_FALSE(member.hired);
-    EXPECT_EQ(state().zarplatarabochego[1], 0);
+    EXPECT_EQ(state().workerWages[1], 0);
     for (const ControlSpec& control : window().form().controls())
         if (control.kind == ControlKind::CheckBox) {
             EXPECT_EQ(window()[control.name].value, 0) << control.name;
@@ -157,34 +157,34 @@ TEST_F(SaveLoad, WhatTheRunningGameOwnedAndTheFileDoesNotIsGone) {
 }
 
 TEST_F(SaveLoad, WorkerWagesAreSpreadAgainFromTheExpenses) {
-    state().rabocii = state().kolzarplat = 3;
-    state().zarplatarabochego[1] = 149;
-    state().zarplatarabochego[2] = 160;
-    state().zarplatarabochego[3] = 151;
-    state().staff[Ohrana] = {true, 1, 5350};
-    state().rashod = 149 + 160 + 151 + 5350;
+    state().workers = state().wageCount = 3;
+    state().workerWages[1] = 149;
+    state().workerWages[2] = 160;
+    state().workerWages[3] = 151;
+    state().staff[Guards] = {true, 1, 5350};
+    state().expenses = 149 + 160 + 151 + 5350;
     save("рабочие");
     restart();
     load("рабочие");
-    EXPECT_EQ(state().zarplatarabochego[1], 153);
-    EXPECT_EQ(state().zarplatarabochego[2], 153);
-    EXPECT_EQ(state().zarplatarabochego[3], 154);
-    EXPECT_EQ(state().zarplatarabochego[4], 0);
+    EXPECT_EQ(state().workerWages[1], 153);
+    EXPECT_EQ(state().workerWages[2], 153);
+    EXPECT_EQ(state().workerWages[3], 154);
+    EXPECT_EQ(state().workerWages[4], 0);
 }
 
 TEST_F(SaveLoad, NamesComeBackWhole) {
     for (const char* name : {"Иван, Петров", "\"Иван\"", "  Иван", "Иван  ", ",", "", "диск:\\имя"}) {
-        state().imya = name;
+        state().name = name;
         ASSERT_EQ(save("имя"), Lines{});
-        state().imya = "другое";
+        state().name = "другое";
         ASSERT_EQ(load("имя"), Lines{});
-        EXPECT_EQ(state().imya, name);
+        EXPECT_EQ(state().name, name);
         EXPECT_EQ(window()["txtname"].text, name);
     }
 }
 
 TEST_F(SaveLoad, ANameThatCannotBeWrittenSavesNothing) {
-    state().imya = "Иван\nПетров";
+    state().name = "Иван\nПетров";
     const GameState before = state();
     EXPECT_EQ(save("имя"), Lines{message("Не сохранено",
                                          "Игру нельзя записать в файл: строка 1 — в тексте есть перевод строки "
@@ -268,8 +268,8 @@ TEST_F(SaveLoad, ASaveThatFailsLeavesTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(shownToThePlayer, Lines{message("Не сохранено", "Не удалось записать файл «" +
-                                                                  file("игра.kpx").string() + "»: файл слишком велик")});
+    EXPECT_EQ(shownToThePlayer, Lines{message("Не сохранено", "Не удалось записать файл «" + file("игра.kpx").string() +
+                                                                  "»: файл слишком велик")});
     EXPECT_EQ(contentOf(file("игра.kpx")), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1) << "no temporary left";
     EXPECT_EQ(state(), before);

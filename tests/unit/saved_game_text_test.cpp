@@ -15,18 +15,18 @@ namespace {
 // A game as it stands after its start, with a few values of either sign.
 GameState startedGame() {
     GameState s;
-    s.imya = "Иван";
-    s.vozrast = 30;
-    s.nachvozrast = 30;
-    s.dolgojitie = 61;
-    s.god = 1999;
-    s.nomersezona = 1;
-    s.sezon = "Весна";
-    s.nalichnie = 100000;
-    s.sostoyanie = 100000;
-    s.normakredita = 5000;
-    s.pereriv = 4;
-    s.cenarabochego = 1499;
+    s.name = "Иван";
+    s.age = 30;
+    s.firstAge = 30;
+    s.lifespan = 61;
+    s.year = 1999;
+    s.seasonNumber = 1;
+    s.seasonName = "Весна";
+    s.cash = 100000;
+    s.netWorth = 100000;
+    s.creditLimit = 5000;
+    s.yearsWaited = 4;
+    s.workerPrice = 1499;
     s.businesses[Bar].price = 10000;
     s.companies[Microsoft].value = 5000000;
     return s;
@@ -51,8 +51,8 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(SavedGameText, LinesInTheFilesForms) {
     GameState s = startedGame();
-    s.nalichnie = -5;
-    s.vershina = true;
+    s.cash = -5;
+    s.topReached = true;
     s.businesses[Bar].mark = 1;
     const std::vector<std::string> lines = linesOf(textOf(s));
     ASSERT_EQ(lines.size(), 165u);
@@ -62,18 +62,18 @@ TEST(SavedGameText, LinesInTheFilesForms) {
     EXPECT_EQ(lines[3], " 0 ");
     EXPECT_EQ(lines[13], "\xC2\xE5\xF1\xED\xE0");  // "Весна"
     EXPECT_EQ(lines[41], "True");
-    EXPECT_EQ(lines[42], " 1 ");       // the bar's mark
-    EXPECT_EQ(lines[55], " 10000 ");   // the bar's price
+    EXPECT_EQ(lines[42], " 1 ");      // the bar's mark
+    EXPECT_EQ(lines[55], " 10000 ");  // the bar's price
     EXPECT_EQ(lines[115], " 5000000 ");
 
-    s.vershina = false;
+    s.topReached = false;
     EXPECT_EQ(linesOf(textOf(s))[41], "False");
 }
 
 TEST(SavedGameText, TextsThatCannotBeWrittenAreRefused) {
     for (const char* name : {"Иван\nПетров", "Иван\r", "日本", "Иван 😀"}) {
         GameState s = startedGame();
-        s.imya = name;
+        s.name = name;
         const auto result = savedGameText(s);
         ASSERT_TRUE(std::holds_alternative<FileFault>(result)) << name;
         EXPECT_EQ(std::get<FileFault>(result).line, 1) << name;
@@ -82,24 +82,24 @@ TEST(SavedGameText, TextsThatCannotBeWrittenAreRefused) {
 
 TEST(SavedGameText, WhatTheGameCanReachComesBack) {
     GameState s = startedGame();
-    s.imya = "  \"Иван, сын Петра\", 3-й";
-    s.nalichnie = -2147483647 - 1;
-    s.kredit = -17;
-    s.zdorovie = -9;
-    s.dolgojitie = -3;
+    s.name = "  \"Иван, сын Петра\", 3-й";
+    s.cash = -2147483647 - 1;
+    s.loan = -17;
+    s.health = -9;
+    s.lifespan = -3;
     s.companies[Gramada].value = -140000;
     s.companies[Gramada].percent = 100;
-    s.srokkredita = 9;
-    s.polojenie = 5;
-    s.pereriv = 0;
-    s.vershina = true;
-    s.nomersezona = 4;
-    s.sezon = "Зима";
-    s.staff[Ohrana] = {true, 1, 5350};
+    s.loanYears = 9;
+    s.rank = 5;
+    s.yearsWaited = 0;
+    s.topReached = true;
+    s.seasonNumber = 4;
+    s.seasonName = "Зима";
+    s.staff[Guards] = {true, 1, 5350};
     GameState back = startedGame();
-    back.imya = "другой";
+    back.name = "другой";
     ASSERT_EQ(readSavedValues(textOf(s), back), std::nullopt);
-    s.staff[Ohrana].hired = false;  // not in the file: loading rebuilds it
+    s.staff[Guards].hired = false;  // not in the file: loading rebuilds it
     EXPECT_EQ(back, s);
 }
 
@@ -116,8 +116,8 @@ TEST(SavedGameText, LenientAboutBlanksAndLineEnds) {
     for (const std::string& variant : {text, unixText}) {
         const auto loaded = loadedGame(variant, GameState{});
         ASSERT_TRUE(std::holds_alternative<GameState>(loaded)) << describe(std::get<FileFault>(loaded));
-        EXPECT_EQ(std::get<GameState>(loaded).nalichnie, 100000);
-        EXPECT_EQ(std::get<GameState>(loaded).vozrast, 30);
+        EXPECT_EQ(std::get<GameState>(loaded).cash, 100000);
+        EXPECT_EQ(std::get<GameState>(loaded).age, 30);
     }
 }
 
@@ -147,7 +147,8 @@ TEST(SavedGameText, DamagedFilesNameTheLineAndTheFault) {
         {"a fraction", with(3, " 1.5 "), {3, "здесь должно быть целое число"}},
         {"too wide for 16 bits", with(12, " 32768 "), {12, "число вне пределов от 1999 до 32767"}},
         {"too wide for 32 bits", with(3, " 2147483648 "), {3, "число вне пределов от -2147483648 до 2147483647"}},
-        {"too wide for anything", with(3, "-99999999999999999999999"),
+        {"too wide for anything",
+         with(3, "-99999999999999999999999"),
          {3, "число вне пределов от -2147483648 до 2147483647"}},
         {"a mark of 2", with(43, " 2 "), {43, "число вне пределов от 0 до 1"}},
         {"a staff mark of -1", with(22, "-1 "), {22, "число вне пределов от 0 до 1"}},
@@ -160,10 +161,12 @@ TEST(SavedGameText, DamagedFilesNameTheLineAndTheFault) {
         {"a Boolean as a number", with(42, "-1 "), {42, "здесь должно быть True или False"}},
         {"a byte Windows-1251 lacks", with(1, "\xC8\x98"), {1, "знаки, которых нет в кодировке Windows-1251"}},
         {"a carriage return in a name", with(1, "\xC8\r\xC8"), {1, "знак возврата каретки внутри строки"}},
-        {"a season that is not its number", with(14, "\xCB\xE5\xF2\xEE"),
+        {"a season that is not its number",
+         with(14, "\xCB\xE5\xF2\xEE"),
          {14, "название сезона не совпадает с его номером в строке 13"}},
         {"wages for fewer workers", with(16, " 3 "), {16, "число зарплат не совпадает с числом рабочих в строке 9"}},
-        {"a net worth past 32 bits", with(5, " 2147483647 "),
+        {"a net worth past 32 bits",
+         with(5, " 2147483647 "),
          {0, "наличные, недвижимость и вклад вместе больше, чем игра может учесть"}},
     };
     for (const auto& c : cases) {
@@ -183,14 +186,15 @@ TEST(WorkerWages, SpreadFromTheWorkersShareOfTheExpenses) {
     const struct {
         const char* what;
         std::int16_t workers;
-        std::int32_t rashod;
+        std::int32_t expenses;
         std::vector<std::int16_t> wages;  // entries 1..workers
     } cases[] = {
         {"even", 3, 630 + 1550 + 450, {150, 150, 150}},
         {"the latest hired take the remainder", 3, 630 + 1550 + 452, {150, 151, 151}},
         {"less than the assets take", 2, 100, {0, 0}},
         {"no workers", 0, 630 + 1550 + 452, {}},
-        {"fifty, all but the first taking one more", 50, 630 + 1550 + 50 * 249 + 49, [] {
+        {"fifty, all but the first taking one more", 50, 630 + 1550 + 50 * 249 + 49,
+         [] {
              std::vector<std::int16_t> wages(50, 250);
              wages[0] = 249;
              return wages;
@@ -198,26 +202,26 @@ TEST(WorkerWages, SpreadFromTheWorkersShareOfTheExpenses) {
     };
     for (const auto& c : cases) {
         GameState s;
-        s.rabocii = s.kolzarplat = c.workers;
-        s.rashod = c.rashod;
+        s.workers = s.wageCount = c.workers;
+        s.expenses = c.expenses;
         s.businesses[Bar] = {true, 1, 0, 10500, 630, 840};
-        s.businesses[Dom] = {false, 0, 0, 40000, 2400, 3200};  // sold: its upkeep no longer counts
-        s.staff[Vrach] = {true, 1, 1550};
-        s.staff[Advokat] = {false, 0, 3200};
-        s.zarplatarabochego.fill(77);
+        s.businesses[House] = {false, 0, 0, 40000, 2400, 3200};  // sold: its upkeep no longer counts
+        s.staff[Doctor] = {true, 1, 1550};
+        s.staff[Lawyer] = {false, 0, 3200};
+        s.workerWages.fill(77);
         ASSERT_EQ(rebuildWorkerWages(s), std::nullopt) << c.what;
         for (int i = 1; i <= kMaxWorkers; ++i) {
             const std::int16_t want = i <= c.workers ? c.wages[static_cast<std::size_t>(i - 1)] : 0;
-            EXPECT_EQ(s.zarplatarabochego[i], want) << c.what << ", entry " << i;
+            EXPECT_EQ(s.workerWages[i], want) << c.what << ", entry " << i;
         }
-        EXPECT_EQ(s.zarplatarabochego[51], 77) << "the file keeps entry 51";
+        EXPECT_EQ(s.workerWages[51], 77) << "the file keeps entry 51";
     }
 }
 
 TEST(WorkerWages, AShareNoWageCanHoldIsAFaultOfTheExpensesLine) {
     GameState s;
-    s.rabocii = s.kolzarplat = 1;
-    s.rashod = 40000;
+    s.workers = s.wageCount = 1;
+    s.expenses = 40000;
     EXPECT_EQ(rebuildWorkerWages(s), (FileFault{15, "расход в сезон больше, чем могут стоить рабочие и имущество"}));
 }
 

@@ -68,7 +68,7 @@ bool save(QWidget& window, const QString& folder, const QString& name) {
 
 // A window that only shows a model.
 bool save(const delovar::WindowModel& model, const QString& folder, const QString& name) {
-    FormWindow window(model.form(), FormWindow::Player{});
+    FormWindow window(model.form(), FormWindow::Actions{});
     window.showModel(model);
     return save(window, folder, name);
 }
@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
         // The season results window is filled by the season's step; these
         // lines show the longest news line and its neighbours.
         if (form->name() == "et") {
-            model["t(0)"].text = "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
+            model["t(0)"].text =
+                "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
             model["t(1)"].text = "Misumi - Похоже у этой компании неприятности";
             model["t(2)"].text = "RussianOIL - Акции дешевеют";
         }
@@ -145,7 +146,7 @@ int main(int argc, char** argv) {
     // The casino in motion: the wheel turning and the reels rolling, halfway, and the wheel stopped on 7.
     {
         const delovar::WindowModel model(*delovar::forms::byName("kazino"));
-        FormWindow casino(model.form(), FormWindow::Player{});
+        FormWindow casino(model.form(), FormWindow::Actions{});
         casino.showModel(model);
         auto& stage = delovar::qt::CasinoStage::of(casino);
         stage.spinWheel(7);
@@ -159,8 +160,9 @@ int main(int argc, char** argv) {
     // The boxes: the two questions of a new game, and the longest refusal.
     ok = save(*delovar::qt::inputBox("Имя", "Введите имя", ""), folder, QStringLiteral("box-name")) && ok;
     ok = save(*delovar::qt::inputBox("Возраст", "Сколько вам лет?", "18"), folder, QStringLiteral("box-age")) && ok;
-    ok = save(*delovar::qt::messageBox("Нельзя", "В имени есть знаки, которые игра не сможет сохранить. "
-                                                 "Используйте русские или латинские буквы, цифры и знаки препинания"),
+    ok = save(*delovar::qt::messageBox("Нельзя",
+                                       "В имени есть знаки, которые игра не сможет сохранить. "
+                                       "Используйте русские или латинские буквы, цифры и знаки препинания"),
               folder, QStringLiteral("box-message")) &&
          ok;
     return ok ? 0 : 1;

@@ -31,7 +31,12 @@ void line(Controls& c, int number, int x1, int y1, int x2, int y2) {
 void chipTable(Controls& c) {
     label(c, "Label1", "Обменять деньги на фишки:", {0, 2880, 2175, 255});
     label(c, "Label8", "Всего:      Сумма:", {2400, 2880, 1695, 255});
-    struct Row { int size; const char* image; const char* price; int top; };
+    struct Row {
+        int size;
+        const char* image;
+        const char* price;
+        int top;
+    };
     constexpr std::array<Row, 6> rows = {{{5, "Image7", "20000$", 3240},
                                           {10, "Image5", "35000$", 3720},
                                           {30, "Image3", "100000$", 4200},
@@ -89,7 +94,12 @@ void roulette(Controls& c) {
     tip(c, "Крутить рулетку");
 
     // The stakes and prizes; every label ends where the slot machine begins.
-    struct Row { const char* name; const char* caption; int left; int top; };
+    struct Row {
+        const char* name;
+        const char* caption;
+        int left;
+        int top;
+    };
     constexpr std::array<Row, 7> rows = {{{"Label10", "Одна ставка - 10 фишек", 4320, 2280},
                                           {"Label15(0)", "6 ставок - 80 фишек", 4200, 2520},
                                           {"Label16", "5 ставок - 75 фишек", 4200, 2760},
@@ -104,8 +114,12 @@ void slotMachine(Controls& c) {
     picture(c, "Image10", {6600, 2280, 4215, 1875}, "slotMachine");
     tip(c, "Лохотрон: дёрните ручку справа, 5 фишек за раз");
     constexpr std::array<int, 3> reelLefts = {7080, 8040, 9120};
-    struct Face { const char* stem; const char* drawing; };
-    constexpr std::array<Face, 3> faces = {{{"picul", "faceSmile"}, {"picnorm", "faceStraight"}, {"picbad", "faceFrown"}}};
+    struct Face {
+        const char* stem;
+        const char* drawing;
+    };
+    constexpr std::array<Face, 3> faces = {
+        {{"picul", "faceSmile"}, {"picnorm", "faceStraight"}, {"picbad", "faceFrown"}}};
     for (const Face& f : faces)
         for (std::size_t reel = 0; reel < reelLefts.size(); ++reel)
             picture(c, f.stem + std::to_string(reel + 1), {reelLefts[reel], 3000, 480, 480}, f.drawing, true);
@@ -123,14 +137,30 @@ void slotMachine(Controls& c) {
         int labelWidth;  // the lower rows stop short of the exchange button
     };
     const std::array<PayRow, 4> rows = {{
-        {4560, {{{"Image18", "faceSmile"}, {"Image16", "faceStraight"}, {"Image21", "faceFrown"}}}, "Label14",
-         "JACKPOT 50 фишек", 4620, 2415},
-        {4920, {{{"Image12", "faceSmile"}, {"Image11", "faceSmile"}, {"Image13", "faceSmile"}}}, "Label11",
-         "35 фишек", 5010, 945},
-        {5280, {{{"Image14", "faceStraight"}, {"Image22", "faceStraight"}, {"Image20", "faceStraight"}}}, "Label12",
-         "20 фишек", 5355, 945},
-        {5640, {{{"Image15", "faceFrown"}, {"Image19", "faceFrown"}, {"Image17", "faceFrown"}}}, "Label13",
-         "55 фишек", 5685, 945},
+        {4560,
+         {{{"Image18", "faceSmile"}, {"Image16", "faceStraight"}, {"Image21", "faceFrown"}}},
+         "Label14",
+         "JACKPOT 50 фишек",
+         4620,
+         2415},
+        {4920,
+         {{{"Image12", "faceSmile"}, {"Image11", "faceSmile"}, {"Image13", "faceSmile"}}},
+         "Label11",
+         "35 фишек",
+         5010,
+         945},
+        {5280,
+         {{{"Image14", "faceStraight"}, {"Image22", "faceStraight"}, {"Image20", "faceStraight"}}},
+         "Label12",
+         "20 фишек",
+         5355,
+         945},
+        {5640,
+         {{{"Image15", "faceFrown"}, {"Image19", "faceFrown"}, {"Image17", "faceFrown"}}},
+         "Label13",
+         "55 фишек",
+         5685,
+         945},
     }};
     for (const PayRow& r : rows) {
         for (std::size_t i = 0; i < r.pictures.size(); ++i)

@@ -12,10 +12,10 @@ const FormSpec& casinoEntrance() {
         fee.fontPoints = 12;
         ControlSpec pay = control("cmdpay", ControlKind::Button, "Заплатить", {0, 1680, 975, 735});
         pay.defaultButton = true;
-        return FormSpec("payvhod", "Вход в казино", 3150, 2475, FrameStyle::FixedDialog, true,
-                        {picture, fee, pay,
-                         control("cmdohrana", ControlKind::Button, "Натравить охрану", {1080, 1680, 975, 735}),
-                         control("cmdexit", ControlKind::Button, "Уйти", {2160, 1680, 975, 735})});
+        return FormSpec(
+            "payvhod", "Вход в казино", 3150, 2475, FrameStyle::FixedDialog, true,
+            {picture, fee, pay, control("cmdohrana", ControlKind::Button, "Натравить охрану", {1080, 1680, 975, 735}),
+             control("cmdexit", ControlKind::Button, "Уйти", {2160, 1680, 975, 735})});
     }();
     return form;
 }

@@ -8,14 +8,14 @@
 
 namespace delovar::forms {
 
-const FormSpec& mainWindow();  // "Delovar"
-const FormSpec& help();        // "help2"
-const FormSpec& about();       // "about"
-const FormSpec& gameOver();    // "gameover"
-const FormSpec& seasonResults();  // "et"
-const FormSpec& healthReport();   // "zdorov"
-const FormSpec& casinoEntrance(); // "payvhod"
-const FormSpec& casino();         // "kazino"
+const FormSpec& mainWindow();      // "Delovar"
+const FormSpec& help();            // "help2"
+const FormSpec& about();           // "about"
+const FormSpec& gameOver();        // "gameover"
+const FormSpec& seasonResults();   // "et"
+const FormSpec& healthReport();    // "zdorov"
+const FormSpec& casinoEntrance();  // "payvhod"
+const FormSpec& casino();          // "kazino"
 
 // A window by its name; nullptr for a name the game does not have.
 const FormSpec* byName(std::string_view window);

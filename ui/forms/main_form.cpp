@@ -12,9 +12,10 @@ namespace {
 
 using Controls = std::vector<ControlSpec>;
 
-void button(Controls& c, std::string name, std::string caption, Rect r, std::string frame = {},
-            std::string hint = {}, bool hidden = false) {
-    c.push_back(control(std::move(name), ControlKind::Button, std::move(caption), r, std::move(frame), std::move(hint), hidden));
+void button(Controls& c, std::string name, std::string caption, Rect r, std::string frame = {}, std::string hint = {},
+            bool hidden = false) {
+    c.push_back(control(std::move(name), ControlKind::Button, std::move(caption), r, std::move(frame), std::move(hint),
+                        hidden));
 }
 
 // The last control described gets a tooltip.
@@ -37,7 +38,12 @@ void frame(Controls& c, std::string name, std::string caption, Rect r) {
 }
 
 void commandButtons(Controls& c) {
-    struct Row { const char* name; const char* caption; const char* hint; const char* tip = ""; };
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        const char* tip = "";
+    };
     // "NEW" has no hint, and "HELP" says little: their tooltips say what they do.
     const std::array<Row, 6> side = {{{"cmdnew", "NEW", "", "Начать новую игру"},
                                       {"vmdhelp2", "Help", "HELP", "Правила игры"},
@@ -50,17 +56,26 @@ void commandButtons(Controls& c) {
         tip(c, side[i].tip);
     }
 
-    const std::array<Row, 4> big = {{{"cmdendturn", "Конец сезона", "Завершить текущий сезон (турн)"},
-                                     {"cmdobshestvo", "Положение в обществе", "Ваше текущее положение в обществе"},
-                                     {"cmdnormakredita", "Норма кредита", "Здесь показано сколько денег может дать вам банк"},
-                                     {"cmdkazino", "Казино", "Заведение для богатых"}}};
+    const std::array<Row, 4> big = {
+        {{"cmdendturn", "Конец сезона", "Завершить текущий сезон (турн)"},
+         {"cmdobshestvo", "Положение в обществе", "Ваше текущее положение в обществе"},
+         {"cmdnormakredita", "Норма кредита", "Здесь показано сколько денег может дать вам банк"},
+         {"cmdkazino", "Казино", "Заведение для богатых"}}};
     for (std::size_t i = 0; i < big.size(); ++i)
         button(c, big[i].name, big[i].caption, {1800, 4200 + 840 * static_cast<int>(i), 1215, 735}, {}, big[i].hint);
 }
 
 void statusPanel(Controls& c) {
     frame(c, "frminfo", "Бизнес", {0, 0, 3015, 4095});
-    struct Row { int top; const char* label; const char* caption; const char* box; int left; int width; const char* hint; };
+    struct Row {
+        int top;
+        const char* label;
+        const char* caption;
+        const char* box;
+        int left;
+        int width;
+        const char* hint;
+    };
     const std::array<Row, 12> rows = {{
         {240, "lblmame", "Ваше имя", "txtname", 960, 1935, "Ваше имя"},
         {480, "lblbirzday", "Возраст", "txtbirzday", 1080, 1815, "Ваш возраст"},
@@ -131,7 +146,8 @@ void buySellPanel(Controls& c) {
             const Rect place{boxLeft + 240, top, 1215, 255};
             // The palace's button lies over the frame, belonging to the window.
             if (key == "castle")
-                button(c, "cmdcastle", r.caption, {3120 + place.left, place.top, place.width, place.height}, {}, r.buyHint);
+                button(c, "cmdcastle", r.caption, {3120 + place.left, place.top, place.width, place.height}, {},
+                       r.buyHint);
             else
                 button(c, "cmd" + key, r.caption, place, "frmkp", r.buyHint);
             textBox(c, std::string("txtcena") + r.priceWord, {priceLeft, top, priceWidth, 285}, "frmkp");
@@ -150,7 +166,7 @@ void buySellPanel(Controls& c) {
            "Просмотреть текущий уровень здоровья", true);
 }
 
-void bank(Controls& c) {
+void bankPanel(Controls& c) {
     frame(c, "frmbank", "Банк", {0, 4200, 1695, 3495});
     label(c, "lblssuda", "     Взять ссуду", {120, 240, 1455, 240}, "frmbank");
     const std::array<const char*, 6> loans = {"1", "100", "1000", "10000", "100000", "1000000"};
@@ -175,10 +191,14 @@ void bank(Controls& c) {
 void exchange(Controls& c) {
     frame(c, "frmbirza", "Биржа", {3120, 3600, 7935, 4095});
     label(c, "Label1",
-          "Компания             | доход в сезон  |   состояние компании   |        купля       |       продажа   |  %акций",
+          "Компания             | доход в сезон  |   состояние компании   |        купля       |       продажа   |  "
+          "%акций",
           {360, 240, 7455, 255}, "frmbirza");
     // In company order: the buy button's caption and the word its hints use.
-    struct Row { const char* caption; const char* hintWord; };
+    struct Row {
+        const char* caption;
+        const char* hintWord;
+    };
     const std::array<Row, 10> rows = {{
         {"Microsoft", "Microsoft"},
         {"IBM", "IBM"},
@@ -257,7 +277,7 @@ Controls mainControls() {
     // Frames first: a control's frame is described before the control.
     statusPanel(c);
     buySellPanel(c);
-    bank(c);
+    bankPanel(c);
     exchange(c);
     commandButtons(c);
     textBox(c, "txthelp", {0, 7800, 11055, 285});

@@ -15,7 +15,9 @@ namespace {
 
 // What the drawings show, for the pictures that carry no tooltip.
 std::string_view drawingName(std::string_view drawing) {
-    struct Named { std::string_view drawing, name; };
+    struct Named {
+        std::string_view drawing, name;
+    };
     static constexpr std::array<Named, 7> kNames = {{
         {"faceSmile", "Улыбка"},
         {"faceStraight", "Ровное лицо"},
@@ -62,22 +64,22 @@ Spoken spokenFor(const QWidget* widget) {
     if (!described) return {};
     std::string name;
     switch (described->kind) {
-    case ControlKind::Button:
-        if (!hasWord(described->caption)) name = !described->tip.empty() ? described->tip : described->hint;
-        break;
-    case ControlKind::CheckBox:
-        name = !described->hint.empty() ? described->hint : described->tip;
-        break;
-    case ControlKind::TextBox:
-        name = labelBeside(*described, window->form());
-        if (name.empty()) name = !described->hint.empty() ? described->hint : described->tip;
-        if (name.empty()) name = window->form().caption();
-        break;
-    case ControlKind::Picture:
-        name = !described->tip.empty() ? described->tip : std::string(drawingName(described->picture));
-        break;
-    default:  // labels and frames are named by their captions
-        break;
+        case ControlKind::Button:
+            if (!hasWord(described->caption)) name = !described->tip.empty() ? described->tip : described->hint;
+            break;
+        case ControlKind::CheckBox:
+            name = !described->hint.empty() ? described->hint : described->tip;
+            break;
+        case ControlKind::TextBox:
+            name = labelBeside(*described, window->form());
+            if (name.empty()) name = !described->hint.empty() ? described->hint : described->tip;
+            if (name.empty()) name = window->form().caption();
+            break;
+        case ControlKind::Picture:
+            name = !described->tip.empty() ? described->tip : std::string(drawingName(described->picture));
+            break;
+        default:  // labels and frames are named by their captions
+            break;
     }
     Spoken spoken{QString::fromStdString(name).trimmed(), {}};
     for (const std::string* said : {&described->tip, &described->hint}) {

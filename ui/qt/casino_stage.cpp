@@ -16,9 +16,9 @@ namespace {
 // Fast at first, slowing to rest at the end.
 double easeOut(double t, double power) { return 1 - std::pow(1 - std::clamp(t, 0.0, 1.0), power); }
 
-constexpr double kBallDrops = 0.8;  // the ball leaves the track and settles by then
+constexpr double kBallDrops = 0.8;   // the ball leaves the track and settles by then
 constexpr double kWheelTurns = 450;  // degrees
-constexpr double kBallLaps = 720;   // degrees the ball runs against the wheel
+constexpr double kBallLaps = 720;    // degrees the ball runs against the wheel
 // When each reel stops, as parts of the motion, and how many faces it rolls past first.
 constexpr std::array<double, 3> kReelStops = {0.5, 0.75, 1.0};
 constexpr std::array<int, 3> kReelRounds = {9, 15, 21};
@@ -136,7 +136,8 @@ void CasinoStage::paintReels(QPainter& painter) const {
         round.addEllipse(QRectF(window));
         painter.setClipPath(round);
         painter.fillRect(window, QColor(250, 250, 245));
-        for (int face = static_cast<int>(std::floor(rolled)) - 1; face <= static_cast<int>(std::floor(rolled)) + 1; ++face) {
+        for (int face = static_cast<int>(std::floor(rolled)) - 1; face <= static_cast<int>(std::floor(rolled)) + 1;
+             ++face) {
             const QRectF at(window.left(), window.top() + (rolled - face) * window.height(), window.width(),
                             window.height());
             paintPicture(painter, kFaceDrawings[static_cast<std::size_t>(((face % 3) + 3) % 3)], at);

@@ -60,7 +60,7 @@ private:
     QElapsedTimer clock_;
     double progress_ = 1;
     std::optional<int> wheel_;
-    std::optional<Faces> reels_;  // while they roll
+    std::optional<Faces> reels_;     // while they roll
     QPointer<QWidget> focusBefore_;  // where the focus goes back to
 };
 

@@ -99,9 +99,7 @@ void TextBox::fitToBox() {
     setFont(lineFont_);
 }
 
-QRectF TextBox::textBox() const {
-    return QRectF(contentsRect()).adjusted(kTextSideMargin, 0, -kTextSideMargin, 0);
-}
+QRectF TextBox::textBox() const { return QRectF(contentsRect()).adjusted(kTextSideMargin, 0, -kTextSideMargin, 0); }
 
 void TextBox::setContents(const QString& text) {
     setFont(fitCaption(lineFont_, text, textBox(), Qt::AlignLeft | Qt::AlignVCenter, false).font);
@@ -155,38 +153,38 @@ void LineControl::paintEvent(QPaintEvent*) {
 QWidget* createControl(const ControlSpec& described, QWidget* parent) {
     QWidget* widget = nullptr;
     switch (described.kind) {
-    case ControlKind::Button:
-        widget = new CaptionButton(parent);
-        break;
-    case ControlKind::CheckBox:
-        widget = new ModelCheckBox(parent);
-        break;
-    case ControlKind::TextBox:
-        if (described.multiLine) {
-            auto* text = new QPlainTextEdit(parent);
-            text->setReadOnly(true);
-            text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap at the box
-            text->setTabChangesFocus(true);
-            widget = text;
-        } else {
-            widget = new TextBox(described.faceColour, parent);
-        }
-        break;
-    case ControlKind::Label:
-        widget = new CaptionLabel(parent);
-        break;
-    case ControlKind::Frame:
-        widget = new QGroupBox(parent);
-        break;
-    case ControlKind::Picture:
-        widget = new PictureBox(described.picture, parent);
-        break;
-    case ControlKind::Line:
-        widget = new LineControl(parent);
-        break;
-    case ControlKind::Menu:
-    case ControlKind::MenuItem:
-        return nullptr;
+        case ControlKind::Button:
+            widget = new CaptionButton(parent);
+            break;
+        case ControlKind::CheckBox:
+            widget = new ModelCheckBox(parent);
+            break;
+        case ControlKind::TextBox:
+            if (described.multiLine) {
+                auto* text = new QPlainTextEdit(parent);
+                text->setReadOnly(true);
+                text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap at the box
+                text->setTabChangesFocus(true);
+                widget = text;
+            } else {
+                widget = new TextBox(described.faceColour, parent);
+            }
+            break;
+        case ControlKind::Label:
+            widget = new CaptionLabel(parent);
+            break;
+        case ControlKind::Frame:
+            widget = new QGroupBox(parent);
+            break;
+        case ControlKind::Picture:
+            widget = new PictureBox(described.picture, parent);
+            break;
+        case ControlKind::Line:
+            widget = new LineControl(parent);
+            break;
+        case ControlKind::Menu:
+        case ControlKind::MenuItem:
+            return nullptr;
     }
     placeControl(widget, described);
     return widget;
@@ -218,28 +216,29 @@ QString toDisplayText(const std::string& text) {
 
 void showText(QWidget* widget, const ControlSpec& described, const QString& text) {
     switch (described.kind) {
-    case ControlKind::Button:
-        if (auto* button = static_cast<CaptionButton*>(widget); button->text() != text) button->setCaption(text);
-        break;
-    case ControlKind::Label:
-        if (auto* label = static_cast<CaptionLabel*>(widget); label->text() != text) label->setCaption(text);
-        break;
-    case ControlKind::TextBox:
-        if (described.multiLine) {
-            if (auto* box = static_cast<QPlainTextEdit*>(widget); box->toPlainText() != text) box->setPlainText(text);
-        } else if (auto* box = static_cast<TextBox*>(widget); box->text() != text) {
-            box->setContents(text);
-        }
-        break;
-    case ControlKind::Frame:
-        static_cast<QGroupBox*>(widget)->setTitle(text);
-        break;
-    case ControlKind::CheckBox:  // no caption: the asset's button beside it names it
-    case ControlKind::Picture:
-    case ControlKind::Line:
-    case ControlKind::Menu:  // no widgets: the window shows them
-    case ControlKind::MenuItem:
-        break;
+        case ControlKind::Button:
+            if (auto* button = static_cast<CaptionButton*>(widget); button->text() != text) button->setCaption(text);
+            break;
+        case ControlKind::Label:
+            if (auto* label = static_cast<CaptionLabel*>(widget); label->text() != text) label->setCaption(text);
+            break;
+        case ControlKind::TextBox:
+            if (described.multiLine) {
+                if (auto* box = static_cast<QPlainTextEdit*>(widget); box->toPlainText() != text)
+                    box->setPlainText(text);
+            } else if (auto* box = static_cast<TextBox*>(widget); box->text() != text) {
+                box->setContents(text);
+            }
+            break;
+        case ControlKind::Frame:
+            static_cast<QGroupBox*>(widget)->setTitle(text);
+            break;
+        case ControlKind::CheckBox:  // no caption: the asset's button beside it names it
+        case ControlKind::Picture:
+        case ControlKind::Line:
+        case ControlKind::Menu:  // no widgets: the window shows them
+        case ControlKind::MenuItem:
+            break;
     }
 }
 

@@ -4,8 +4,8 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,8 +36,8 @@ Qt::WindowFlags flagsFor(const FormSpec& form) {
 
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec& form, Player player)
-    : QWidget(nullptr, flagsFor(form)), form_(form), player_(std::move(player)), client_(new QWidget(this)) {
+FormWindow::FormWindow(const FormSpec& form, Actions actions)
+    : QWidget(nullptr, flagsFor(form)), form_(form), actions_(std::move(actions)), client_(new QWidget(this)) {
     setObjectName(QString::fromStdString(form.name()));
     setWindowTitle(QString::fromStdString(form.caption()));
     // A window with a drawing of its own ("icon.zdorov") wears it; the others the game's.
@@ -66,7 +66,8 @@ void FormWindow::build() {
             if (!described.frame.empty()) {
                 const int frame = form_.indexOf(described.frame);
                 if (frame < 0 || !widgets_[static_cast<std::size_t>(frame)])
-                    throw std::logic_error("control " + described.name + " of " + form_.name() + " is in an unknown frame");
+                    throw std::logic_error("control " + described.name + " of " + form_.name() +
+                                           " is in an unknown frame");
                 parent = widgets_[static_cast<std::size_t>(frame)];
             }
             QWidget* widget = createControl(described, parent);
@@ -78,7 +79,8 @@ void FormWindow::build() {
             watch(widget, static_cast<int>(i));
             if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) watch(area->viewport(), static_cast<int>(i));
             if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                connect(button, &QAbstractButton::clicked, this, [this, i] { player_.click(form_.controls()[i].name); });
+                connect(button, &QAbstractButton::clicked, this,
+                        [this, i] { actions_.click(form_.controls()[i].name); });
             if (described.defaultButton) {
                 defaultButton_ = static_cast<int>(i);
                 static_cast<QPushButton*>(widget)->setDefault(true);
@@ -113,7 +115,7 @@ void FormWindow::buildMenu(std::size_t control) {
         action = menu->addAction(caption);
         action->setShortcuts(QKeySequence::listFromString(QString::fromStdString(described.keys)));
         action->setCheckable(described.checkable);
-        connect(action, &QAction::triggered, this, [this, control] { player_.click(form_.controls()[control].name); });
+        connect(action, &QAction::triggered, this, [this, control] { actions_.click(form_.controls()[control].name); });
     }
     action->setObjectName(QString::fromStdString(described.name));
     actions_[control] = action;
@@ -200,7 +202,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (control >= 0 && widget && !movedOverInnerControl(widget, control, pos))
-            player_.hover(form_.controls()[static_cast<std::size_t>(control)].name);
+            actions_.hover(form_.controls()[static_cast<std::size_t>(control)].name);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -208,19 +210,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The game unloads its windows itself; the close box only asks it to.
     event->ignore();
-    if (form_.closeBox() && player_.close) player_.close();
+    if (form_.closeBox() && actions_.close) actions_.close();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && form_.closeBox() && form_.name() != kMainWindow && player_.close) {
-        player_.close();
+    if (event->key() == Qt::Key_Escape && form_.closeBox() && form_.name() != kMainWindow && actions_.close) {
+        actions_.close();
         return;
     }
     // Enter where no button has the focus presses the window's default button.
     if (isPlainEnter(*event) && defaultButton_ >= 0) {
         QWidget* button = widgets_[static_cast<std::size_t>(defaultButton_)];
         if (button->isVisible() && button->isEnabled()) {
-            player_.click(form_.controls()[static_cast<std::size_t>(defaultButton_)].name);
+            actions_.click(form_.controls()[static_cast<std::size_t>(defaultButton_)].name);
             return;
         }
     }

@@ -24,19 +24,19 @@ class FormWindow : public QWidget {
 
 public:
     // Where the player's gestures go, by control name.
-    struct Player {
+    struct Actions {
         std::function<void(const std::string& control)> click;  // menu items too
         std::function<void(const std::string& control)> hover;
         std::function<void()> close;  // the close box, and Esc in a secondary window
     };
 
-    FormWindow(const FormSpec& form, Player player);
+    FormWindow(const FormSpec& form, Actions actions);
 
     const FormSpec& form() const { return form_; }
-    QWidget* control(std::string_view name) const;  // nullptr for a name the form lacks
+    QWidget* control(std::string_view name) const;     // nullptr for a name the form lacks
     QAction* menuAction(std::string_view name) const;  // a menu or menu item; nullptr otherwise
-    QWidget* client() const { return client_; }  // what the forms' places are relative to
-    QMenuBar* menuBar() const { return menuBar_; }  // nullptr for a form without menus
+    QWidget* client() const { return client_; }        // what the forms' places are relative to
+    QMenuBar* menuBar() const { return menuBar_; }     // nullptr for a form without menus
 
     // Shows every control as the model has it: texts, ticks, visibility and the caption.
     void showModel(const WindowModel& model);
@@ -57,7 +57,7 @@ private:
     bool movedOverInnerControl(QWidget* widget, int control, const QPoint& pos) const;
 
     const FormSpec& form_;
-    Player player_;
+    Actions actions_;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     std::vector<QWidget*> widgets_;   // in the order of form_.controls(); nullptr for menus

@@ -70,16 +70,16 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
         switch (metric) {
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-        case PM_ScrollBarExtent:
-        case PM_ScrollBarSliderMin:
-        case PM_MessageBoxIconSize:
-            return qRound(zoomed(size));
-        default:
-            return size;
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_ScrollBarExtent:
+            case PM_ScrollBarSliderMin:
+            case PM_MessageBoxIconSize:
+                return qRound(zoomed(size));
+            default:
+                return size;
         }
     }
 };

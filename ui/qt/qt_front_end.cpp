@@ -40,20 +40,20 @@ void QtFrontEnd::refresh() {
         if (const WindowModel* model = game_->findWindow(name)) window->showModel(*model);
 }
 
-FormWindow::Player QtFrontEnd::playerFor(const std::string& window) {
-    FormWindow::Player player;
-    player.click = [this, window](const std::string& control) {
+FormWindow::Actions QtFrontEnd::actionsFor(const std::string& window) {
+    FormWindow::Actions actions;
+    actions.click = [this, window](const std::string& control) {
         if (viewCommand(control)) return;
         motion_.clicking(window, control);
         game_->click(window, control);
         refresh();
         playCasinoMotion();
     };
-    player.hover = [this, window](const std::string& control) {
+    actions.hover = [this, window](const std::string& control) {
         game_->hover(window, control);
         refresh();
     };
-    player.close = [this, window] {
+    actions.close = [this, window] {
         // Leaving the main window by its close box is leaving the game, as its
         // "Выход" button does: the game-over window then offers a new game.
         if (window == kMainWindow)
@@ -62,7 +62,7 @@ FormWindow::Player QtFrontEnd::playerFor(const std::string& window) {
             game_->closeByPlayer(window);
         refresh();
     };
-    return player;
+    return actions;
 }
 
 void QtFrontEnd::remember(ViewSettings& settings) {
@@ -73,20 +73,20 @@ void QtFrontEnd::remember(ViewSettings& settings) {
 
 bool QtFrontEnd::viewCommand(const std::string& item) {
     switch (qt::viewCommand(item)) {
-    case ViewCommand::None:
-        return false;
-    case ViewCommand::ZoomIn:
-        zoomTo(zoomStepIn());
-        break;
-    case ViewCommand::ZoomOut:
-        zoomTo(zoomStepOut());
-        break;
-    case ViewCommand::ZoomNormal:
-        zoomTo(1.0);
-        break;
-    case ViewCommand::Animation:
-        setAnimations(!animations());
-        break;
+        case ViewCommand::None:
+            return false;
+        case ViewCommand::ZoomIn:
+            zoomTo(zoomStepIn());
+            break;
+        case ViewCommand::ZoomOut:
+            zoomTo(zoomStepOut());
+            break;
+        case ViewCommand::ZoomNormal:
+            zoomTo(1.0);
+            break;
+        case ViewCommand::Animation:
+            setAnimations(!animations());
+            break;
     }
     return true;
 }
@@ -148,7 +148,7 @@ void QtFrontEnd::windowOpened(const WindowModel& model) {
         open->raise();
         return;
     }
-    auto* window = new FormWindow(model.form(), playerFor(model.name()));
+    auto* window = new FormWindow(model.form(), actionsFor(model.name()));
     windows_.emplace(model.name(), window);
     window->showModel(model);
     showViewState(*window);

@@ -56,7 +56,7 @@ public:
     void programEnded() override;
 
 private:
-    FormWindow::Player playerFor(const std::string& window);
+    FormWindow::Actions actionsFor(const std::string& window);
     bool viewCommand(const std::string& item);
     void showViewState(FormWindow& window) const;
     void playCasinoMotion();

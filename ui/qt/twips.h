@@ -4,9 +4,9 @@
 // from there.
 
 #include <QLine>
-#include <QtGlobal>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 
 #include "core/form.h"
 #include "ui/qt/zoom.h"

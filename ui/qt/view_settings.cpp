@@ -20,7 +20,8 @@ ViewSettings::ViewSettings(const QString& file) {
     settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
     if (settings_->status() != QSettings::FormatError) return;
     settings_.reset();
-    setAside_ = file + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    setAside_ =
+        file + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     if (!QFile::rename(file, setAside_)) setAside_.clear();
     settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
 }

@@ -72,12 +72,18 @@ void ace(QPainter& p, Suit suit) {
 std::vector<QPointF> pipsOf(int n) {
     const qreal lo = 0.26, mid = 0.5, hi = 0.74;
     switch (n) {
-        case 1: return {{mid, mid}};
-        case 2: return {{lo, lo}, {hi, hi}};
-        case 3: return {{lo, lo}, {mid, mid}, {hi, hi}};
-        case 4: return {{lo, lo}, {hi, lo}, {lo, hi}, {hi, hi}};
-        case 5: return {{lo, lo}, {hi, lo}, {mid, mid}, {lo, hi}, {hi, hi}};
-        default: return {{lo, lo}, {hi, lo}, {lo, mid}, {hi, mid}, {lo, hi}, {hi, hi}};
+        case 1:
+            return {{mid, mid}};
+        case 2:
+            return {{lo, lo}, {hi, hi}};
+        case 3:
+            return {{lo, lo}, {mid, mid}, {hi, hi}};
+        case 4:
+            return {{lo, lo}, {hi, lo}, {lo, hi}, {hi, hi}};
+        case 5:
+            return {{lo, lo}, {hi, lo}, {mid, mid}, {lo, hi}, {hi, hi}};
+        default:
+            return {{lo, lo}, {hi, lo}, {lo, mid}, {hi, mid}, {lo, hi}, {hi, hi}};
     }
 }
 
@@ -88,7 +94,10 @@ void die(QPainter& p, QPointF top, qreal edge, qreal turn, const std::array<int,
     p.translate(top);
     p.rotate(turn);
     const QPointF a(edge * 0.87, edge * 0.5), b(-edge * 0.87, edge * 0.5), d(0, edge);
-    struct Face { QPointF origin, u, v; QColor colour; };
+    struct Face {
+        QPointF origin, u, v;
+        QColor colour;
+    };
     const std::array<Face, 3> faces = {{
         {QPointF(0, 0), a, b, QColor(252, 250, 245)},  // top
         {b, a, d, QColor(226, 222, 214)},              // left

@@ -20,8 +20,18 @@ void entrance(QPainter& p, const QRectF& area) {
     p.fillRect(QRectF(0, 0, 223, 87), sky);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 220));
-    const std::array<QPointF, 12> stars = {{{16, 8}, {30, 22}, {46, 6}, {20, 40}, {60, 14}, {165, 9},
-                                            {182, 25}, {200, 7}, {212, 30}, {190, 44}, {152, 4}, {12, 58}}};
+    const std::array<QPointF, 12> stars = {{{16, 8},
+                                            {30, 22},
+                                            {46, 6},
+                                            {20, 40},
+                                            {60, 14},
+                                            {165, 9},
+                                            {182, 25},
+                                            {200, 7},
+                                            {212, 30},
+                                            {190, 44},
+                                            {152, 4},
+                                            {12, 58}}};
     for (const QPointF& s : stars) p.drawEllipse(s, 0.8, 0.8);
 
     // The building: pediment, facade, columns.

@@ -14,9 +14,11 @@ void faceFrown(QPainter& p, const QRectF& area);
 // A casino chip bearing its package size (5, 10, 30, 50, 60 or 100).
 void chip(QPainter& p, const QRectF& area, int size);
 template <int Size>
-void chipOf(QPainter& p, const QRectF& area) { chip(p, area, Size); }
+void chipOf(QPainter& p, const QRectF& area) {
+    chip(p, area, Size);
+}
 
-void wheel(QPainter& p, const QRectF& area);        // the roulette wheel, at rest
+void wheel(QPainter& p, const QRectF& area);  // the roulette wheel, at rest
 
 // The wheel turning: its pockets turned `turn` degrees clockwise, and the
 // ball `ballAngle` degrees clockwise from the top, `ballRadius` design units
@@ -36,7 +38,7 @@ qreal wheelPocketAngle(int number);
 void slotMachine(QPainter& p, const QRectF& area);  // the slot machine's front
 void entrance(QPainter& p, const QRectF& area);     // the casino at night
 void entranceIcon(QPainter& p, const QRectF& area);
-void cards(QPainter& p, const QRectF& area);        // a fan of aces
+void cards(QPainter& p, const QRectF& area);  // a fan of aces
 void dice(QPainter& p, const QRectF& area);
 void doctor(QPainter& p, const QRectF& area);
 void doctorIcon(QPainter& p, const QRectF& area);
