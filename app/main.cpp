@@ -10,10 +10,13 @@
 #include "game/rules.h"
 #include "persist/data_folder.h"
 #include "ui/qt/boxes.h"
+#include "ui/qt/casino_motion.h"
 #include "ui/qt/data_location.h"
 #include "ui/qt/font_warm_up.h"
 #include "ui/qt/looks.h"
 #include "ui/qt/qt_front_end.h"
+#include "ui/qt/translations.h"
+#include "ui/qt/view_settings.h"
 
 int main(int argc, char** argv) {
     delovar::qt::FontWarmUp fonts;
@@ -23,6 +26,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(DELOVAR_APP_ID));
     // Windows come and go between games; the program ends only when the game says so.
     QApplication::setQuitOnLastWindowClosed(false);
+    delovar::qt::installQtTranslations(app);
+    delovar::qt::ViewSettings settings(delovar::qt::ViewSettings::playersFile());
     delovar::qt::applyLooks(app);
 
     // The player's data: the kept game and saves/. Without it the game plays
@@ -40,11 +45,21 @@ int main(int argc, char** argv) {
     else
         data = std::move(std::get<std::unique_ptr<delovar::DataFolder>>(opened));
 
-    delovar::SeededRandom random;
-    random.reseedFromClock();
+    if (!settings.setAside().isEmpty())
+        delovar::qt::messageBox(QStringLiteral("Настройки окон"),
+                                QStringLiteral("Файл с настройками окон не читается; он отложен как %1, "
+                                               "а окна открываются как в первый раз.")
+                                    .arg(settings.setAside()))
+            ->exec();
+
+    delovar::SeededRandom seeded;
+    seeded.reseedFromClock();
+    delovar::qt::WatchedRandom random(seeded);
     delovar::qt::QtFrontEnd frontEnd;
     delovar::Game game(frontEnd, random, delovar::makeRules(data.get()));
     frontEnd.attach(game);
+    frontEnd.watchDraws(random);
+    frontEnd.remember(settings);
     frontEnd.onProgramEnded([] { QApplication::quit(); });
 
     game.startProgram();

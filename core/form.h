@@ -1,7 +1,7 @@
 #pragma once
 // A window described as data: its controls with their names, kinds,
-// captions, places in twips and hints. Both front ends and the tests read
-// these descriptions; the descriptions themselves live in ui/forms.
+// captions, places in twips and hints, and its menus. Both front ends and the
+// tests read these descriptions; the descriptions themselves live in ui/forms.
 
 #include <string>
 #include <string_view>
@@ -10,7 +10,9 @@
 
 namespace delovar {
 
-enum class ControlKind { Button, CheckBox, TextBox, Label, Frame, Picture, Line };
+// A menu is a control of its window too: a Menu in the menu bar, and its
+// MenuItems, whose `frame` is the menu that holds them.
+enum class ControlKind { Button, CheckBox, TextBox, Label, Frame, Picture, Line, Menu, MenuItem };
 
 // Left, Top, Width, Height in twips (15 twips are one pixel at 96 dpi),
 // relative to the frame that holds the control. A line keeps X1 Y1 X2 Y2.
@@ -30,10 +32,18 @@ struct ControlSpec {
     std::string frame;  // the frame that holds the control; empty for the window
     std::string hint;   // the hint line's text; empty for none
     bool hiddenAtStart = false;
-    bool multiLine = false;   // text boxes
-    bool faceColour = false;  // text boxes drawn in the window's own colour, without a border
-    double fontPoints = 0;    // 0: the window's font
-    std::string picture;      // pictures: which drawing the front end paints
+    bool multiLine = false;      // text boxes
+    bool faceColour = false;     // text boxes drawn in the window's own colour, without a border
+    double fontPoints = 0;       // 0: the window's font
+    std::string picture;         // pictures: which drawing the front end paints
+    std::string tip;             // a tooltip, where the hint line has nothing to say
+    bool defaultButton = false;  // a button that Enter presses anywhere in its window
+
+    // Menu items.
+    std::string keys;    // the desktop's key for it, as "Ctrl+N"; several are split by "; "
+    std::string clicks;  // the button it stands for: choosing the item clicks it
+    bool checkable = false;
+    bool startsGroup = false;  // a separator goes above it
 };
 
 // A control with the usual look; set the other fields afterwards.

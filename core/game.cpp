@@ -163,9 +163,12 @@ Reach Game::click(std::string_view window, std::string_view control) {
     const Reach r = reach(window, control);
     if (r != Reach::Taken) return r;
 
-    auto before = snapshot();
     WindowModel& model = window == rules_.mainWindow ? *main_ : *windows_[position(window)].model;
-    if (model.form().find(control)->kind == ControlKind::CheckBox) {
+    const ControlSpec& described = *model.form().find(control);
+    if (described.kind == ControlKind::MenuItem && !described.clicks.empty()) return click(window, described.clicks);
+
+    auto before = snapshot();
+    if (described.kind == ControlKind::CheckBox) {
         ControlState& box = model[control];
         box.value = box.value ? 0 : 1;
     }

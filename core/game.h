@@ -75,8 +75,9 @@ public:
     Game& operator=(const Game&) = delete;
 
     // --- The front end's side ---
-    void startProgram();                                             // opens the first main window
-    Reach click(std::string_view window, std::string_view control);  // a check box flips first
+    void startProgram();  // opens the first main window
+    // A check box flips first; a menu item that stands for a button clicks it.
+    Reach click(std::string_view window, std::string_view control);
     Reach hover(std::string_view window, std::string_view control);  // the hint line
     // The player closed a window with its title bar's close box: the rules'
     // close box handler runs, or else the window is unloaded as its own close

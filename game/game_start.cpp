@@ -28,9 +28,10 @@ std::string_view trimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-}  // namespace
-
-std::optional<std::int16_t> parseAge(std::string_view text) {
+// The number a text holds: a whole number, or one with a "." fraction rounded
+// half to even. A number past six digits comes back as ten million with its
+// sign. nullopt when the text is no number at all.
+std::optional<std::int64_t> readNumber(std::string_view text) {
     std::string_view t = trimBlanks(text);
     bool negative = false;
     if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
@@ -47,8 +48,10 @@ std::optional<std::int16_t> parseAge(std::string_view text) {
         if (!isDigit(c)) return std::nullopt;
 
     // Anything past six digits is far outside 16 bits; keep the count exact.
+    constexpr std::int64_t kFarTooLarge = 10000000;
     const auto significant = whole.find_first_not_of('0');
-    if (significant != std::string_view::npos && whole.size() - significant > 6) return std::nullopt;
+    if (significant != std::string_view::npos && whole.size() - significant > 6)
+        return negative ? -kFarTooLarge : kFarTooLarge;
     std::int64_t magnitude = 0;
     for (char c : whole) magnitude = magnitude * 10 + (c - '0');
 
@@ -59,10 +62,18 @@ std::optional<std::int16_t> parseAge(std::string_view text) {
         const bool exactHalf = fraction[0] == '5' && !overHalf;
         if (overHalf || (exactHalf && magnitude % 2 == 1)) ++magnitude;
     }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
-    return static_cast<std::int16_t>(value);
+    return negative ? -magnitude : magnitude;
 }
+
+}  // namespace
+
+std::optional<std::int16_t> parseAge(std::string_view text) {
+    const auto value = readNumber(text);
+    if (!value || *value < INT16_MIN || *value > INT16_MAX) return std::nullopt;
+    return static_cast<std::int16_t>(*value);
+}
+
+bool isNumberText(std::string_view text) { return readNumber(text).has_value(); }
 
 void askNameAndAge(Game& game) {
     GameState& s = game.state();
@@ -81,7 +92,11 @@ void askNameAndAge(Game& game) {
             age = *parsed;
             break;
         }
-        game.message("Нельзя", "Возраст нужно ввести числом, например 18");
+        if (isNumberText(answer))
+            game.message("Нельзя", "Возраст нужно ввести числом от " + std::to_string(kYoungest) + " до " +
+                                       std::to_string(INT16_MAX) + ", например 18");
+        else
+            game.message("Нельзя", "Возраст нужно ввести числом, например 18");
     }
     s.age = age;
     if (s.name.empty()) s.name = std::string(kDefaultName);

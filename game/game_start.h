@@ -14,10 +14,12 @@ struct GameState;
 // The age typed by the player: blanks around it allowed, a fraction with "."
 // rounded half to even. nullopt when it is no number or does not fit 16 bits.
 std::optional<std::int16_t> parseAge(std::string_view text);
+// Whether the text is a number in the form parseAge reads, whatever its size.
+bool isNumberText(std::string_view text);
 
 // The two questions of the first game of a run, with their defaults and the
 // under-age rule. A name the saved game could not hold, or an age that is no
-// number, is refused and asked again.
+// number or does not fit 16 bits, is refused, saying which, and asked again.
 void askNameAndAge(Game& game);
 
 // Every per-game start value, on a state whose per-game values are all zero.

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev          # the windows
   libfontconfig-dev               # reading the font configuration early in the start
   qt6-svg-dev                     # the icon written as SVG when building
+  qt6-translations-l10n           # Qt's own dialogs in Russian
   fonts-dejavu-core               # Cyrillic text when rendering without a desktop
   fonts-dejavu-extra              # its condensed face, which the windows use
 )
@@ -21,6 +22,7 @@ if [ "${1:-}" != --play ]; then
     desktop-file-utils appstream  # validating the desktop entry and the metainfo
     dpkg-dev file                 # cpack's Debian package: dpkg-shlibdeps finds its dependencies
     lintian                       # checking the Debian package as Debian checks its own
+    xvfb                          # the start-up benchmark on an X11 server of its own
   )
 fi
 

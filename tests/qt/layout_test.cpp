@@ -1,11 +1,14 @@
 // Every window as its form describes it: names, kinds, captions, places in
 // pixels (15 twips to the pixel), and captions that show whole.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +19,7 @@
 #include "ui/forms/names.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/looks.h"
+#include "ui/qt/zoom.h"
 
 namespace delovar::qt::testing {
 namespace {
@@ -59,6 +63,8 @@ private slots:
     void cleanup() {
         delete session_;
         session_ = nullptr;
+        setZoom(1);
+        applyZoomToFont();
     }
 
     void everyControlIsTheFormsControl_data() {
@@ -76,13 +82,26 @@ private slots:
 
         for (const ControlSpec& described : form.controls()) {
             const QString name = QString::fromStdString(described.name);
+            const QString caption = QString::fromStdString(described.caption).replace("\r\n", "\n");
+            if (described.kind == ControlKind::Menu || described.kind == ControlKind::MenuItem) {
+                // A menu is in the window's menu bar, an item in its menu.
+                QAction* action = shown.window->menuAction(described.name);
+                QVERIFY2(action && action->objectName() == name, qPrintable(name));
+                QCOMPARE(action->text(), caption);
+                QWidget* holder = described.kind == ControlKind::Menu
+                                      ? static_cast<QWidget*>(shown.window->menuBar())
+                                      : shown.window->menuAction(described.frame)->menu();
+                QVERIFY2(holder && holder->actions().contains(action), qPrintable(name));
+                continue;
+            }
             auto* widget = shown.window->findChild<QWidget*>(name);
             QVERIFY2(widget, qPrintable(name));
-            const QString holder = described.frame.empty() ? window : QString::fromStdString(described.frame);
-            QCOMPARE(widget->parentWidget()->objectName(), holder);
+            // Controls of the window itself lie in its client area, below any menu bar.
+            const QWidget* holder =
+                described.frame.empty() ? shown.window->client() : shown.window->control(described.frame);
+            QCOMPARE(widget->parentWidget(), holder);
             if (described.kind != ControlKind::Line) QCOMPARE(widget->geometry(), pixels(described.place));
 
-            const QString caption = QString::fromStdString(described.caption).replace("\r\n", "\n");
             switch (described.kind) {
                 case ControlKind::Button: {
                     auto* button = qobject_cast<QPushButton*>(widget);
@@ -118,16 +137,23 @@ private slots:
                 }
                 case ControlKind::Picture:
                 case ControlKind::Line:
+                case ControlKind::Menu:
+                case ControlKind::MenuItem:
                     break;
             }
         }
     }
 
+    // The client area has the form's size; the menu bar adds its own height above it.
     void mainWindowIsFixedAndPlaced() {
         FormWindow* main = session_->main();
         QVERIFY(main && main->isVisible());
         QCOMPARE(main->windowTitle(), QStringLiteral("Деловар 2.5"));
-        QCOMPARE(main->size(), QSize(739, 541));  // 11085 × 8115 twips
+        QCOMPARE(main->client()->size(), QSize(739, 541));  // 11085 × 8115 twips
+        const int bar = main->menuBar()->height();
+        QVERIFY(bar >= QFontMetrics(main->menuBar()->font()).height());
+        QCOMPARE(main->client()->pos(), QPoint(0, bar));
+        QCOMPARE(main->size(), QSize(739, 541 + bar));
         QCOMPARE(main->minimumSize(), main->maximumSize());
         QCOMPARE(main->pos(), QPoint(32, 28));  // 480, 420 twips
         QVERIFY(!main->windowIcon().isNull());
@@ -138,25 +164,46 @@ private slots:
         const QStringList hidden = {"cmdup", "cmdhospital", "cmdzdorovie"};
         for (const ControlSpec& described : forms::mainWindow().controls()) {
             const QString name = QString::fromStdString(described.name);
+            if (QAction* menu = session_->main()->menuAction(described.name)) {
+                QVERIFY2(menu->isVisible(), qPrintable(name));
+                continue;
+            }
             QCOMPARE(session_->main()->control(described.name)->isVisible(), !hidden.contains(name));
         }
     }
 
     // Each caption fits its box in the font it is drawn with, and no control
-    // covers another (a check box touches its button by one pixel, as placed).
-    void captionsShowWholeAndNothingOverlaps_data() { everyControlIsTheFormsControl_data(); }
+    // covers another (a check box touches its button by 15 twips, as placed),
+    // at every zoom: a window laid out again at a zoom keeps its layout whole.
+    void captionsShowWholeAndNothingOverlaps_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("zoom");
+        for (const double zoom : {1.0, 0.75, 1.5, 3.0})
+            for (const FormSpec* form : forms::all())
+                QTest::addRow("%s at %d%%", form->name().c_str(), qRound(zoom * 100))
+                    << QString::fromStdString(form->name()) << zoom;
+    }
     void captionsShowWholeAndNothingOverlaps() {
         QFETCH(QString, window);
+        QFETCH(double, zoom);
         const FormSpec& form = *forms::byName(window.toStdString());
         // Hidden controls are drawn too when they appear.
         WindowModel model(form);
         for (const ControlSpec& described : form.controls()) model[described.name].visible = true;
         FormWindow shown(form, FormWindow::Actions{});
         shown.showModel(model);
+        setZoom(zoom);
+        applyZoomToFont();
+        shown.applyZoom();
+        const QSize client = shown.client()->size();
+        QVERIFY(qAbs(client.width() - form.width() * zoom / 15) <= 1 &&
+                qAbs(client.height() - form.height() * zoom / 15) <= 1);
+        QCOMPARE(shown.minimumSize(), shown.maximumSize());
 
         for (const ControlSpec& described : form.controls()) {
             QWidget* widget = shown.control(described.name);
             const QString text = QString::fromStdString(described.caption).replace("\r\n", "\n");
+            if (text.isEmpty()) continue;  // the spin button and the handle: nothing to read
             QRectF box;
             QFont font;
             int flags = 0;
@@ -173,7 +220,7 @@ private slots:
             }
             const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
             QVERIFY2(needed.width() <= box.width() + 0.5 && needed.height() <= box.height() + 0.5, qPrintable(text));
-            QVERIFY2(font.pointSizeF() >= 6, qPrintable(text));
+            QVERIFY2(font.pointSizeF() >= 6 * zoom - 0.01, qPrintable(text));
         }
 
         const auto& controls = form.controls();
@@ -189,8 +236,9 @@ private slots:
                     return c.kind == ControlKind::Picture || c.kind == ControlKind::Line;
                 };
                 if (drawing(a) || drawing(b) || (a.faceColour && b.faceColour)) continue;
+                if (!shown.control(a.name) || !shown.control(b.name)) continue;  // menus lie in the menu bar
                 const QRect common = shown.control(a.name)->geometry() & shown.control(b.name)->geometry();
-                QVERIFY2(common.isEmpty() || std::min(common.width(), common.height()) <= 1,
+                QVERIFY2(common.isEmpty() || std::min(common.width(), common.height()) <= qCeil(zoom),
                          qPrintable(QString::fromStdString(a.name + " and " + b.name)));
             }
         }

@@ -79,10 +79,15 @@ void BoxAnswerer::answer(QDialog* box, const QString& prompt, const std::functio
 Session::Session(const DataFolder& data, std::vector<std::optional<QString>> answers)
     : Session(std::move(answers), makeRules(&data)) {}
 
-Session::Session(std::vector<std::optional<QString>> answers, Rules rules)
-    : game(frontEnd, random, rules.form ? std::move(rules) : makeRules()) {
+Session::Session(std::vector<std::optional<QString>> answers, Rules rules, ViewSettings* settings)
+    : game(frontEnd, draws, rules.form ? std::move(rules) : makeRules()) {
     frontEnd.attach(game);
     frontEnd.onProgramEnded([this] { programEnded = true; });
+    frontEnd.watchDraws(draws);
+    if (settings)
+        frontEnd.remember(*settings);
+    else
+        frontEnd.setAnimations(false);
     for (auto& answer : answers) boxes.queue(std::move(answer));
     game.startProgram();
 }

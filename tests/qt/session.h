@@ -16,8 +16,13 @@
 #include "core/random.h"
 #include "persist/data_folder.h"
 #include "ui/forms/names.h"
+#include "ui/qt/casino_motion.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/qt_front_end.h"
+
+namespace delovar::qt {
+class ViewSettings;
+}
 
 namespace delovar::qt::testing {
 
@@ -62,10 +67,12 @@ public:
     void reseedFromClock() override {}
 };
 
+// Nothing is remembered between sessions unless a test gives a settings
+// file; without one, the casino's animations are off unless a test turns them on.
 struct Session {
     // Starts the program; the answers go to the name and age questions.
     explicit Session(std::vector<std::optional<QString>> answers = {QStringLiteral("Иван"), QStringLiteral("30")},
-                     Rules rules = {});
+                     Rules rules = {}, ViewSettings* settings = nullptr);
     // The same with the player's data folder, where a game may wait to resume.
     Session(const DataFolder& data,
             std::vector<std::optional<QString>> answers = {QStringLiteral("Иван"), QStringLiteral("30")});
@@ -83,6 +90,7 @@ struct Session {
 
     BoxAnswerer boxes;
     SteadyRandom random;
+    WatchedRandom draws{random};
     QtFrontEnd frontEnd;
     Game game;
     bool programEnded = false;

@@ -78,18 +78,29 @@ TEST(GameStart, QuestionsAndTheirDefaults) {
     }
 }
 
-TEST(GameStart, AgeThatIsNoNumberIsAskedAgain) {
+TEST(AgeText, NumbersOutOfRangeAreStillNumbers) {
+    for (const char* number : {"32768", "-32769", "999999", "32767.5", "99999999999999999999", " -0000040000.1 "})
+        EXPECT_TRUE(isNumberText(number)) << number;
+    for (const char* text : {"", "abc", "3 0", "1e3", ".", "--5", "30,5", "99999999999999999999x"})
+        EXPECT_FALSE(isNumberText(text)) << '"' << text << '"';
+}
+
+// A text that is no number, and a number too large for an age, are refused
+// each with its own message, and the question is asked again.
+TEST(GameStart, AgeThatIsNoNumberOrOutOfRangeIsAskedAgain) {
     GameFixture f;
     f.answer("Иван");
     f.answer("тридцать");
     f.answer("40000");
+    f.answer("-99999999");
     f.answer("30");
     f.game.startProgram();
     EXPECT_EQ(f.state().age, 30);
-    ASSERT_EQ(f.lines.size(), 7u);
+    ASSERT_EQ(f.lines.size(), 9u);
     EXPECT_EQ(f.lines[2], "message \"Нельзя\" \"Возраст нужно ввести числом, например 18\"");
-    EXPECT_EQ(f.lines[4], f.lines[2]);
-    EXPECT_EQ(f.lines[5], "input \"Возраст\" \"Сколько вам лет?\" \"18\" -> \"30\"");
+    EXPECT_EQ(f.lines[4], "message \"Нельзя\" \"Возраст нужно ввести числом от 14 до 32767, например 18\"");
+    EXPECT_EQ(f.lines[6], f.lines[4]);
+    EXPECT_EQ(f.lines[7], "input \"Возраст\" \"Сколько вам лет?\" \"18\" -> \"30\"");
 }
 
 TEST(GameStart, NameTheSavedGameCannotHoldIsAskedAgain) {

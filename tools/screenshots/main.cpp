@@ -1,9 +1,12 @@
-// delovar-screenshots FOLDER: draws every window of the game offscreen and
-// writes it as FOLDER/<window>@1x.png and @2x.png, to look at the layout
-// without a desktop. Not part of the game.
+// delovar-screenshots [--zoom FACTOR] FOLDER: draws every window of the
+// game offscreen, at the game's zoom FACTOR (1 by default), and writes it as
+// FOLDER/<window>@1x.png and @2x.png, to look at the layout without a
+// desktop. Not part of the game.
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
@@ -16,9 +19,11 @@
 #include "ui/forms/forms.h"
 #include "ui/forms/names.h"
 #include "ui/qt/boxes.h"
+#include "ui/qt/casino_stage.h"
 #include "ui/qt/file_name_box.h"
 #include "ui/qt/looks.h"
 #include "ui/qt/qt_front_end.h"
+#include "ui/qt/zoom.h"
 
 namespace {
 
@@ -83,15 +88,22 @@ bool save(QDialog& box, const QString& folder, const QString& name) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: delovar-screenshots FOLDER\n", stderr);
+    QStringList arguments = QApplication::arguments().mid(1);
+    double zoom = 1;
+    if (arguments.size() == 3 && arguments[0] == QStringLiteral("--zoom")) {
+        zoom = arguments[1].toDouble();
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 1 || zoom <= 0) {
+        std::fputs("usage: delovar-screenshots [--zoom FACTOR] FOLDER\n", stderr);
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString folder = arguments[0];
     if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "delovar-screenshots: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "delovar-screenshots: cannot create %s\n", qPrintable(folder));
         return 1;
     }
+    delovar::qt::setZoom(zoom);
     delovar::qt::applyLooks(app);
 
     // The main window of a game under way: a worker, a bar, a motorcycle and
@@ -112,10 +124,16 @@ int main(int argc, char** argv) {
     frontEnd.notice("Игра сохранена в файл «/home/ivan/.local/share/delovar/saves/первая партия.kpx»");
     ok = save(*frontEnd.window(delovar::kMainWindow), folder, QStringLiteral("Delovar-saved")) && ok;
 
-    // The same with the buttons that start hidden shown as well.
+    // The same with the buttons that start hidden shown as well, and the menus opened.
     delovar::WindowModel everything = game.main();
     for (const auto& described : everything.form().controls()) everything[described.name].visible = true;
     ok = save(everything, folder, QStringLiteral("Delovar-all-controls")) && ok;
+    for (const auto& described : everything.form().controls()) {
+        if (described.kind != delovar::ControlKind::Menu) continue;
+        QMenu* menu = frontEnd.window(delovar::kMainWindow)->menuAction(described.name)->menu();
+        menu->adjustSize();
+        ok = save(*menu, folder, QString::fromStdString("menu-" + described.name)) && ok;
+    }
 
     // The casino during a visit, in a game started under the secret name
     // that brings a million: packages of 100, 30, 10 and 5 bought, a field
@@ -150,6 +168,20 @@ int main(int argc, char** argv) {
             model["t(2)"].text = "RussianOIL - Акции дешевеют";
         }
         ok = save(model, folder, QString::fromStdString(form->name())) && ok;
+    }
+
+    // The casino in motion: the wheel turning and the reels rolling, halfway, and the wheel stopped on 7.
+    {
+        const delovar::WindowModel model(*delovar::forms::byName("kazino"));
+        FormWindow casino(model.form(), FormWindow::Actions{});
+        casino.showModel(model);
+        auto& stage = delovar::qt::CasinoStage::of(casino);
+        stage.spinWheel(7);
+        stage.rollReels({0, 1, 2});
+        stage.setProgress(0.45);
+        ok = save(casino, folder, QStringLiteral("kazino-moving")) && ok;
+        stage.setProgress(1);
+        ok = save(casino, folder, QStringLiteral("kazino-stopped")) && ok;
     }
 
     // The boxes: the two questions of a new game, and the longest refusal.

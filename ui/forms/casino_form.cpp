@@ -18,6 +18,9 @@ void picture(Controls& c, std::string name, Rect place, std::string drawing, boo
     c.push_back(std::move(described));
 }
 
+// The last control described gets a tooltip.
+void tip(Controls& c, std::string text) { c.back().tip = std::move(text); }
+
 void label(Controls& c, std::string name, std::string caption, Rect place) {
     c.push_back(control(std::move(name), ControlKind::Label, std::move(caption), place));
 }
@@ -45,13 +48,18 @@ void chipTable(Controls& c) {
         const Row& r = rows[i];
         const std::string size = std::to_string(r.size);
         picture(c, r.image, {0, r.top, 735, 405}, "chip" + size);
+        tip(c, "Пакет из " + size + " фишек");
         label(c, "Label" + std::to_string(i + 2), r.price, {840, r.top, 795, 255});
         c.push_back(control("Command" + std::to_string(i + 1), ControlKind::Button, "Купить", {1680, r.top, 735, 255}));
+        tip(c, "Купить пакет из " + size + " фишек за " + r.price);
         c.push_back(control("txt" + size + "call", ControlKind::TextBox, "0", {2520, r.top, 495, 285}));
+        tip(c, "Пакетов по " + size + " фишек");
         c.push_back(control("txt" + size + "cs", ControlKind::TextBox, "0", {3240, r.top, 855, 285}));
+        tip(c, "Фишек в пакетах по " + size);
     }
     // The rows' sum: a short stroke out of each row, and from it a line to the total.
     c.push_back(control("txtcall", ControlKind::TextBox, "0", {4680, 4440, 855, 285}));
+    tip(c, "Всего фишек");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int middle = rows[i].top + 120;
         const int number = static_cast<int>(i) + 1;
@@ -71,11 +79,20 @@ void roulette(Controls& c) {
     }
     line(c, 21, 4320, 720, 7680, 720);
     line(c, 22, 4320, 1440, 7680, 1440);
-    for (int field = 0; field < 12; ++field)
-        c.push_back(control("cmds" + std::to_string(field + 1), ControlKind::Button, "+",
-                            {4680 + 840 * (field % 4), 240 + 720 * (field / 4), 255, 255}));
+    // Each field carries its number, small, in its cell's corner.
+    for (int field = 0; field < 12; ++field) {
+        const std::string number = std::to_string(field + 1);
+        const int left = 4320 + 840 * (field % 4);
+        const int top = 720 * (field / 4);
+        label(c, "lblpole" + number, number, {left + 60, top + 45, 285, 195});
+        c.back().fontPoints = 6.5;
+        c.push_back(control("cmds" + number, ControlKind::Button, "+", {left + 360, top + 240, 255, 255}));
+        tip(c, "Поставить 10 фишек на поле " + number);
+    }
     picture(c, "Image9", {7680, 0, 2400, 2055}, "wheel");
+    tip(c, "Рулетка: отметьте от 1 до 6 полей и нажмите на середину колеса");
     c.push_back(control("cmdgo", ControlKind::Button, "", {8780, 840, 255, 255}));
+    tip(c, "Крутить рулетку");
 
     // The stakes and prizes; every label ends where the slot machine begins.
     struct Row {
@@ -96,6 +113,7 @@ void roulette(Controls& c) {
 
 void slotMachine(Controls& c) {
     picture(c, "Image10", {6600, 2280, 4215, 1875}, "slotMachine");
+    tip(c, "Лохотрон: дёрните ручку справа, 5 фишек за раз");
     constexpr std::array<int, 3> reelLefts = {7080, 8040, 9120};
     struct Face {
         const char* stem;
@@ -107,6 +125,7 @@ void slotMachine(Controls& c) {
         for (std::size_t reel = 0; reel < reelLefts.size(); ++reel)
             picture(c, f.stem + std::to_string(reel + 1), {reelLefts[reel], 3000, 480, 480}, f.drawing, true);
     c.push_back(control("cmdgoloh", ControlKind::Button, "", {10150, 2640, 135, 735}));
+    tip(c, "Дёрнуть ручку: 5 фишек");
     label(c, "Label9", "Лохотрон стоимость - 5 фишек", {6600, 4080, 2415, 255});
 
     // The pay table; its captions are fixed texts of their own.

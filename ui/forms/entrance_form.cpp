@@ -11,10 +11,12 @@ const FormSpec& casinoEntrance() {
         picture.picture = "entrance";
         ControlSpec fee = control("Label1", ControlKind::Label, "Заплатите за вход 500$", {120, 1320, 3015, 255});
         fee.fontPoints = 12;
-        return FormSpec(std::string(kEntranceWindow), "Вход в казино", 3150, 2475, FrameStyle::FixedDialog, true,
-                        {picture, fee, control("cmdpay", ControlKind::Button, "Заплатить", {0, 1680, 975, 735}),
-                         control("cmdohrana", ControlKind::Button, "Натравить охрану", {1080, 1680, 975, 735}),
-                         control("cmdexit", ControlKind::Button, "Уйти", {2160, 1680, 975, 735})});
+        ControlSpec pay = control("cmdpay", ControlKind::Button, "Заплатить", {0, 1680, 975, 735});
+        pay.defaultButton = true;
+        return FormSpec(
+            std::string(kEntranceWindow), "Вход в казино", 3150, 2475, FrameStyle::FixedDialog, true,
+            {picture, fee, pay, control("cmdohrana", ControlKind::Button, "Натравить охрану", {1080, 1680, 975, 735}),
+             control("cmdexit", ControlKind::Button, "Уйти", {2160, 1680, 975, 735})});
     }();
     return form;
 }

@@ -13,8 +13,10 @@ const FormSpec& healthReport() {
         ControlSpec first = control("txt1", ControlKind::TextBox, "", {720, 0, 7695, 285});
         ControlSpec second = control("txt2", ControlKind::TextBox, "", {720, 240, 7695, 285});
         first.faceColour = second.faceColour = true;
+        ControlSpec ok = control("cmdok", ControlKind::Button, "OK", {0, 600, 8415, 615});
+        ok.defaultButton = true;
         return FormSpec(std::string(kHealthWindow), "Здоровье", 8400, 1200, FrameStyle::FixedDialog, true,
-                        {doctor, first, second, control("cmdok", ControlKind::Button, "OK", {0, 600, 8415, 615})});
+                        {doctor, first, second, ok});
     }();
     return form;
 }

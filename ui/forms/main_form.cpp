@@ -19,6 +19,9 @@ void button(Controls& c, std::string name, std::string caption, Rect r, std::str
                         hidden));
 }
 
+// The last control described gets a tooltip.
+void tip(Controls& c, std::string text) { c.back().tip = std::move(text); }
+
 void checkBox(Controls& c, std::string name, Rect r, std::string frame, std::string hint) {
     c.push_back(control(std::move(name), ControlKind::CheckBox, {}, r, std::move(frame), std::move(hint)));
 }
@@ -40,16 +43,20 @@ void commandButtons(Controls& c) {
         std::string_view name;
         const char* caption;
         const char* hint;
+        const char* tip = "";
     };
-    const std::array<Row, 6> side = {{{"cmdnew", "NEW", ""},
-                                      {"vmdhelp2", "Help", "HELP"},
+    // "NEW" has no hint, and "HELP" says little: their tooltips say what they do.
+    const std::array<Row, 6> side = {{{"cmdnew", "NEW", "", "Начать новую игру"},
+                                      {"vmdhelp2", "Help", "HELP", "Правила игры"},
                                       {"cmdsave", "Save", "Сохранить игру"},
                                       {"cmdload", "Load", "Загрузить игру"},
                                       {"cmdabout", "About", "О программе: её авторе, версии и правах"},
                                       {"cmdexit", "Выход", "Выйти из игры"}}};
-    for (std::size_t i = 0; i < side.size(); ++i)
+    for (std::size_t i = 0; i < side.size(); ++i) {
         button(c, std::string(side[i].name), side[i].caption, {10440, 120 + 600 * static_cast<int>(i), 615, 495}, {},
                side[i].hint);
+        tip(c, side[i].tip);
+    }
 
     const std::array<Row, 4> big = {
         {{"cmdendturn", "Конец сезона", "Завершить текущий сезон (турн)"},
@@ -154,6 +161,7 @@ void buySellPanel(Controls& c) {
             else
                 button(c, buyButton(key), r.caption, place, "frmkp", r.buyHint);
             textBox(c, std::string(prices[i]), {priceLeft, top, priceWidth, 285}, "frmkp");
+            tip(c, std::string(r.caption) + ": цена в этом сезоне");
         }
     };
     column(businesses, kBusinessKeys, kBusinessPriceBoxes, 120, 1680, 735);
@@ -173,15 +181,20 @@ void bankPanel(Controls& c) {
     label(c, "lblssuda", "     Взять ссуду", {120, 240, 1455, 240}, "frmbank");
     for (std::size_t i = 0; i < kLoanAmounts.size(); ++i) {
         const int top = 480 + 240 * static_cast<int>(i);
+        const std::string amount = std::to_string(kLoanAmounts[i]);
         button(c, repayButton(kLoanAmounts[i]), "-", {120, top, 255, 255}, "frmbank");
-        button(c, borrowButton(kLoanAmounts[i]), std::to_string(kLoanAmounts[i]), {360, top, 1215, 255}, "frmbank");
+        tip(c, "Вернуть банку " + amount + " из ссуды");
+        button(c, borrowButton(kLoanAmounts[i]), amount, {360, top, 1215, 255}, "frmbank");
+        tip(c, "Взять ссуду " + amount);
     }
     label(c, "lblvklad", "Сделать вклад", {120, 1920, 1455, 240}, "frmbank");
     for (std::size_t i = 0; i < kDepositAmounts.size(); ++i) {
         const int top = 2160 + 240 * static_cast<int>(i);
+        const std::string amount = std::to_string(kDepositAmounts[i]);
         button(c, withdrawButton(kDepositAmounts[i]), "-", {120, top, 255, 255}, "frmbank");
-        button(c, depositButton(kDepositAmounts[i]), std::to_string(kDepositAmounts[i]), {360, top, 1215, 255},
-               "frmbank");
+        tip(c, "Снять " + amount + " со вклада");
+        button(c, depositButton(kDepositAmounts[i]), amount, {360, top, 1215, 255}, "frmbank");
+        tip(c, "Положить " + amount + " в банк");
     }
 }
 
@@ -222,9 +235,52 @@ void exchange(Controls& c) {
                                                                {5040, top, 855, 195},
                                                                {6240, top, 855, 195},
                                                                {7200, top, 615, 195}}};
-        for (std::size_t column = 0; column < places.size(); ++column)
+        const std::array<const char*, kGridColumns.size()> tips = {"ваш доход в сезон с её акций", "стоимость компании",
+                                                                   "цена покупки 1% акций", "цена продажи 1% акций",
+                                                                   "ваша доля акций, в процентах"};
+        for (std::size_t column = 0; column < places.size(); ++column) {
             textBox(c, gridBox(kGridColumns[column], i), places[column], "frmbirza");
+            tip(c, std::string(r.caption) + ": " + tips[column]);
+        }
     }
+}
+
+void menu(Controls& c, std::string name, std::string caption) {
+    c.push_back(control(std::move(name), ControlKind::Menu, std::move(caption), {}));
+}
+
+// An item of the menu described last; `clicks` names the button it stands for.
+void item(Controls& c, std::string name, std::string caption, std::string keys = {}, std::string clicks = {}) {
+    std::string menu;
+    for (auto it = c.rbegin(); it != c.rend() && menu.empty(); ++it)
+        if (it->kind == ControlKind::Menu) menu = it->name;
+    ControlSpec described = control(std::move(name), ControlKind::MenuItem, std::move(caption), {}, menu);
+    described.keys = std::move(keys);
+    described.clicks = std::move(clicks);
+    c.push_back(std::move(described));
+}
+
+// The menu bar, menus in order; "&" marks a menu's letter for Alt.
+void menus(Controls& c) {
+    menu(c, "mnugame", "&Игра");
+    item(c, "mnunew", "Новая игра", "Ctrl+N", "cmdnew");
+    item(c, "mnusave", "Сохранить игру…", "Ctrl+S", "cmdsave");
+    item(c, "mnuload", "Загрузить игру…", "Ctrl+O", "cmdload");
+    item(c, "mnuendturn", "Конец сезона", "Ctrl+E", "cmdendturn");
+    c.back().startsGroup = true;
+    item(c, "mnuexit", "Выход", "Ctrl+Q", "cmdexit");
+    c.back().startsGroup = true;
+
+    menu(c, "mnuview", "&Вид");
+    item(c, "mnuzoomin", "Крупнее", "Ctrl++; Ctrl+=");
+    item(c, "mnuzoomout", "Мельче", "Ctrl+-");
+    item(c, "mnuzoomnormal", "Обычный размер", "Ctrl+0");
+    item(c, "mnuanimation", "Анимация");
+    c.back().checkable = c.back().startsGroup = true;
+
+    menu(c, "mnuhelp", "&Справка");
+    item(c, "mnurules", "Правила игры", "F1", "vmdhelp2");
+    item(c, "mnuabout", "О программе", {}, "cmdabout");
 }
 
 Controls mainControls() {
@@ -236,6 +292,8 @@ Controls mainControls() {
     exchange(c);
     commandButtons(c);
     textBox(c, std::string(kHintLine), {0, 7800, 11055, 285});
+    tip(c, "Здесь пояснение к тому, над чем стоит мышь");
+    menus(c);
     return c;
 }
 

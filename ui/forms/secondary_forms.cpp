@@ -24,6 +24,13 @@ constexpr const char* kDisclaimer =
     "© Разработчики игры «Деловар». Все права защищены. Игра распространяется как есть, "
     "без каких-либо гарантий; все совпадения с реальными компаниями случайны.";
 
+// The button that Enter presses wherever the focus is in its window.
+ControlSpec defaultButton(std::string name, std::string caption, Rect place) {
+    ControlSpec button = control(std::move(name), ControlKind::Button, std::move(caption), place);
+    button.defaultButton = true;
+    return button;
+}
+
 std::vector<ControlSpec> aboutLabels() {
     return {control("lblVersion", ControlKind::Label, "Version 2.5", {0, 0, 3885, 225}),
             control("lblDescription", ControlKind::Label, description(), {0, 240, 6405, 2370}),
@@ -37,7 +44,7 @@ const FormSpec& help() {
         ControlSpec text = control("Text1", ControlKind::TextBox, std::string(rulesText()), {0, 0, 7215, 6135});
         text.multiLine = true;
         return FormSpec(std::string(kHelpWindow), "HELP2", 7215, 6975, FrameStyle::FixedDialog, true,
-                        {text, control("cmdexit", ControlKind::Button, "Выход", {0, 6240, 7215, 735})});
+                        {text, defaultButton("cmdexit", "Выход", {0, 6240, 7215, 735})});
     }();
     return form;
 }
@@ -45,7 +52,7 @@ const FormSpec& help() {
 const FormSpec& about() {
     static const FormSpec form = [] {
         auto controls = aboutLabels();
-        controls.push_back(control("cmdexit", ControlKind::Button, "Выход", {0, 3360, 6615, 615}));
+        controls.push_back(defaultButton("cmdexit", "Выход", {0, 3360, 6615, 615}));
         return FormSpec(std::string(kAboutWindow), "О программе", 6615, 3975, FrameStyle::FixedSingle, true,
                         std::move(controls));
     }();
@@ -55,7 +62,7 @@ const FormSpec& about() {
 const FormSpec& gameOver() {
     static const FormSpec form = [] {
         auto controls = aboutLabels();
-        controls.push_back(control("cmdnew", ControlKind::Button, "Начать сначала", {0, 3360, 3255, 615}));
+        controls.push_back(defaultButton("cmdnew", "Начать сначала", {0, 3360, 3255, 615}));
         controls.push_back(control("cmdexit", ControlKind::Button, "Выход из игры", {3360, 3360, 3255, 615}));
         return FormSpec(std::string(kGameOverWindow), "О программе", 6615, 3975, FrameStyle::FixedSingle, false,
                         std::move(controls));
@@ -68,7 +75,7 @@ const FormSpec& seasonResults() {
         std::vector<ControlSpec> controls;
         for (int i = 0; i < kResultsLines; ++i)
             controls.push_back(control(resultsLine(i), ControlKind::TextBox, "", {0, 240 * i, 6375, 195}));
-        controls.push_back(control("cmdok", ControlKind::Button, "OK", {0, 1680, 6375, 615}));
+        controls.push_back(defaultButton("cmdok", "OK", {0, 1680, 6375, 615}));
         return FormSpec(std::string(kResultsWindow), "Итоги сезона:", 6420, 2385, FrameStyle::FixedDialog, true,
                         std::move(controls));
     }();

@@ -25,20 +25,20 @@ bool captionFits(const QFont& font, const QString& text, const QRectF& box, int 
 CaptionLayout fitCaption(const QFont& base, const QString& text, const QRectF& box, int alignment, bool mayWrap) {
     const int oneLine = alignment | Qt::TextSingleLine;
     const int wrapped = alignment | Qt::TextWordWrap;
-    for (double points = base.pointSizeF(); points >= kSmallestPoints; points -= kStep) {
+    for (double points = base.pointSizeF(); points >= smallestPoints(); points -= kStep) {
         const QFont font = withPoints(base, points);
         if (captionFits(font, text, box, oneLine)) return {font, oneLine};
         if (mayWrap && captionFits(font, text, box, wrapped)) return {font, wrapped};
     }
-    return {withPoints(base, kSmallestPoints), mayWrap ? wrapped : oneLine};
+    return {withPoints(base, smallestPoints()), mayWrap ? wrapped : oneLine};
 }
 
 QFont fitLineHeight(const QFont& base, double height) {
-    for (double points = base.pointSizeF(); points > kSmallestPoints; points -= kStep) {
+    for (double points = base.pointSizeF(); points > smallestPoints(); points -= kStep) {
         const QFont font = withPoints(base, points);
         if (QFontMetrics(font).height() <= height) return font;  // whole pixels, as a line edit lays it out
     }
-    return withPoints(base, kSmallestPoints);
+    return withPoints(base, smallestPoints());
 }
 
 }  // namespace delovar::qt

@@ -7,9 +7,13 @@
 #include <QRectF>
 #include <QString>
 
+#include "ui/qt/zoom.h"
+
 namespace delovar::qt {
 
+// The smallest a caption is set, at a zoom of 100%.
 inline constexpr double kSmallestPoints = 6.0;
+inline double smallestPoints() { return zoomed(kSmallestPoints); }
 
 // How a caption is laid out in its box: Qt::TextWordWrap or not, plus alignment.
 struct CaptionLayout {
@@ -20,7 +24,7 @@ struct CaptionLayout {
 // True when `text` drawn with `font` and `flags` stays inside `box`.
 bool captionFits(const QFont& font, const QString& text, const QRectF& box, int flags);
 
-// The largest font, from `base` down to kSmallestPoints, that shows `text`
+// The largest font, from `base` down to smallestPoints(), that shows `text`
 // whole in `box`: on one line if it can, otherwise, when `mayWrap`, wrapped
 // at word breaks.
 CaptionLayout fitCaption(const QFont& base, const QString& text, const QRectF& box, int alignment, bool mayWrap);

@@ -1,13 +1,15 @@
 #include "ui/qt/control_widgets.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <stdexcept>
 
+#include "ui/qt/looks.h"
 #include "ui/qt/pictures/picture.h"
 #include "ui/qt/twips.h"
 
@@ -22,6 +24,12 @@ constexpr int kBevelY = 2;
 constexpr int kBorder = 1;
 constexpr int kTextSideMargin = 2;
 
+// The style draws the focus only once it has moved by the keyboard; the
+// game's controls show it always.
+void showFocus(QStyleOption& option) {
+    if (option.state & QStyle::State_HasFocus) option.state |= QStyle::State_KeyboardFocusChange;
+}
+
 }  // namespace
 
 QRect CaptionButton::captionBox() const { return rect().adjusted(kBevelX, kBevelY, -kBevelX, -kBevelY); }
@@ -32,20 +40,39 @@ void CaptionButton::setCaption(const QString& caption) {
     update();
 }
 
+bool isPlainEnter(const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event) {
+    if (isPlainEnter(*event)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void CaptionButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    showFocus(option);
     option.text.clear();  // the bevel only; the caption is laid out here
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setFont(layout_.font);
     style()->drawItemText(&painter, captionBox(), layout_.flags, palette(), isEnabled(), text(), QPalette::ButtonText);
 }
 
-CaptionLabel::CaptionLabel(const QFont& base, QWidget* parent) : QLabel(parent), base_(base) {
-    setTextFormat(Qt::PlainText);
-    setFont(base);
+void ModelCheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    showFocus(option);
+    painter.drawControl(QStyle::CE_CheckBox, option);
 }
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void CaptionLabel::setCaption(const QString& caption) {
     const bool tall = height() >= 2 * QFontMetricsF(base_).height();
@@ -61,6 +88,7 @@ void CaptionLabel::setCaption(const QString& caption) {
 TextBox::TextBox(bool faceColour, QWidget* parent) : QWidget(parent), faceColour_(faceColour) {
     setBackgroundRole(faceColour ? QPalette::Window : QPalette::Base);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TextBox::fitToBox() {
@@ -75,6 +103,10 @@ QRectF TextBox::textBox() const { return QRectF(contentsRect()).adjusted(kTextSi
 
 void TextBox::setContents(const QString& text) {
     setFont(fitCaption(lineFont_, text, textBox(), Qt::AlignLeft | Qt::AlignVCenter, false).font);
+    if (text_ != text && QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, text_, text);
+        QAccessible::updateAccessibility(&changed);
+    }
     text_ = text;
     update();
 }
@@ -84,9 +116,17 @@ void TextBox::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Text));
     // Should a text still be too long, its beginning shows.
     painter.drawText(textBox(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
-    if (!framed_) return;
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (framed_) {
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        showFocus(focus);
+        focus.rect = contentsRect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 PictureBox::PictureBox(std::string picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {}
@@ -96,11 +136,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     paintPicture(painter, picture_, rect());
 }
 
-LineControl::LineControl(QLine line, QWidget* parent) : QWidget(parent) {
+LineControl::LineControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void LineControl::setLine(QLine line) {
     const QRect box = QRect(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1);
     setGeometry(box);
     line_ = line.translated(-box.topLeft());
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void LineControl::paintEvent(QPaintEvent*) {
@@ -110,12 +151,7 @@ void LineControl::paintEvent(QPaintEvent*) {
 }
 
 QWidget* createControl(const ControlSpec& described, QWidget* parent) {
-    if (described.kind == ControlKind::Line) return new LineControl(lineToPixels(described.place), parent);
-
-    QFont base = parent->font();
-    if (described.fontPoints > 0) base.setPointSizeF(described.fontPoints);
     QWidget* widget = nullptr;
-    TextBox* textBox = nullptr;
     switch (described.kind) {
         case ControlKind::Button:
             widget = new CaptionButton(parent);
@@ -128,13 +164,14 @@ QWidget* createControl(const ControlSpec& described, QWidget* parent) {
                 auto* text = new QPlainTextEdit(parent);
                 text->setReadOnly(true);
                 text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap at the box
+                text->setTabChangesFocus(true);
                 widget = text;
             } else {
-                widget = textBox = new TextBox(described.faceColour, parent);
+                widget = new TextBox(described.faceColour, parent);
             }
             break;
         case ControlKind::Label:
-            widget = new CaptionLabel(base, parent);
+            widget = new CaptionLabel(parent);
             break;
         case ControlKind::Frame:
             widget = new QGroupBox(parent);
@@ -143,13 +180,34 @@ QWidget* createControl(const ControlSpec& described, QWidget* parent) {
             widget = new PictureBox(described.picture, parent);
             break;
         case ControlKind::Line:
+            widget = new LineControl(parent);
             break;
+        case ControlKind::Menu:
+        case ControlKind::MenuItem:
+            return nullptr;
     }
-    if (!widget) throw std::logic_error("no widget for control " + described.name);
-    widget->setGeometry(toPixels(described.place));
-    widget->setFont(base);
-    if (textBox) textBox->fitToBox();
+    placeControl(widget, described);
     return widget;
+}
+
+void placeControl(QWidget* widget, const ControlSpec& described) {
+    if (auto* line = dynamic_cast<LineControl*>(widget)) {
+        line->setLine(lineToPixels(described.place));
+        return;
+    }
+    const QFont base = windowFont(described.fontPoints > 0 ? described.fontPoints : kWindowFontPoints);
+    widget->setGeometry(toPixels(described.place));
+    if (widget->font() != base) widget->setFont(base);  // most have it from their holder already: setting it costs
+    // A caption is fitted once there is one: a new control gets its own from the model.
+    if (auto* button = dynamic_cast<CaptionButton*>(widget)) {
+        if (!button->text().isEmpty()) button->setCaption(button->text());
+    } else if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
+        label->setBaseFont(base);
+        if (!label->text().isEmpty()) label->setCaption(label->text());
+    } else if (auto* box = dynamic_cast<TextBox*>(widget)) {
+        box->fitToBox();
+        if (!box->text().isEmpty()) box->setContents(box->text());
+    }
 }
 
 QString toDisplayText(const std::string& text) {
@@ -178,6 +236,8 @@ void showText(QWidget* widget, const ControlSpec& described, const QString& text
         case ControlKind::CheckBox:  // no caption: the asset's button beside it names it
         case ControlKind::Picture:
         case ControlKind::Line:
+        case ControlKind::Menu:  // no widgets: the window shows them
+        case ControlKind::MenuItem:
             break;
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The widgets a form's controls become. Captions are fitted to their boxes
-// (see caption_fit.h); a check box never ticks itself, the game does.
+// (see caption_fit.h); a check box never ticks itself, the game does. The
+// focus shows on every control that has it, however it came there.
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLine>
 #include <QPushButton>
@@ -17,8 +19,11 @@ namespace delovar::qt {
 // A push button whose caption wraps onto more lines when the button is tall
 // enough, and is set in a smaller size only when it must be.
 class CaptionButton : public QPushButton {
+    Q_OBJECT
+
 public:
     using QPushButton::QPushButton;
+    // Lays the caption out again, as after a new font or size.
     void setCaption(const QString& caption);
     // The box the caption is laid out in, and how it is laid out there.
     QRect captionBox() const;
@@ -26,6 +31,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter presses a button as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CaptionLayout layout_;
@@ -34,17 +41,22 @@ private:
 // A check box without a caption. A click only reports itself: the game flips
 // the value in the window's model, and the box then shows the model.
 class ModelCheckBox : public QCheckBox {
+    Q_OBJECT
+
 public:
     using QCheckBox::QCheckBox;
 
 protected:
     void nextCheckState() override {}
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A label whose caption is fitted to its box; short boxes hold one line.
 class CaptionLabel : public QLabel {
 public:
-    CaptionLabel(const QFont& base, QWidget* parent);
+    explicit CaptionLabel(QWidget* parent);
+    // The font a caption takes when it fits; set before the caption.
+    void setBaseFont(const QFont& base) { base_ = base; }
     void setCaption(const QString& caption);
     int captionFlags() const { return flags_; }
 
@@ -59,7 +71,7 @@ private:
 // smaller font. A text too long for the box is set smaller, not cut.
 // It draws its text itself: nothing is ever typed into it, and a line edit
 // costs ten times as much to make, which the main window's eighty boxes
-// would add to the game's start.
+// would add to the game's start. Tab reaches it, for screen readers.
 class TextBox : public QWidget {
     Q_OBJECT
 
@@ -86,6 +98,8 @@ private:
 
 // A picture control: one of the game's drawings.
 class PictureBox : public QWidget {
+    Q_OBJECT
+
 public:
     PictureBox(std::string picture, QWidget* parent);
 
@@ -98,8 +112,11 @@ private:
 
 // A line control, drawn over a transparent box around it.
 class LineControl : public QWidget {
+    Q_OBJECT
+
 public:
-    LineControl(QLine line, QWidget* parent);
+    explicit LineControl(QWidget* parent);
+    void setLine(QLine line);  // in its holder's coordinates
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -108,8 +125,16 @@ private:
     QLine line_;  // in the box's own coordinates
 };
 
+// Enter or Return alone (the keypad's Enter too): what presses a button.
+bool isPlainEnter(const QKeyEvent& event);
+
 // The widget for one control, placed in `parent` (its window or frame).
+// Menus and their items are no widgets: nullptr.
 QWidget* createControl(const ControlSpec& described, QWidget* parent);
+
+// Places the control's widget by its twips at the present zoom, with its
+// font, and fits its caption or text again.
+void placeControl(QWidget* widget, const ControlSpec& described);
 
 // Shows a caption or text from the game's model in the control's widget.
 void showText(QWidget* widget, const ControlSpec& described, const QString& text);

@@ -1,7 +1,8 @@
 #pragma once
 // A window built from its form: every control becomes a widget named after
-// it, placed by its twips. The window shows its model and reports the
-// player's clicks, mouse moves and closing; it decides nothing itself.
+// it, placed by its twips in the window's client area, below the menu bar of
+// a form with menus. The window shows its model and reports the player's
+// clicks, mouse moves and closing; it decides nothing itself.
 
 #include <QHash>
 #include <QWidget>
@@ -13,6 +14,9 @@
 #include "core/form.h"
 #include "core/window_model.h"
 
+class QAction;
+class QMenuBar;
+
 namespace delovar::qt {
 
 class FormWindow : public QWidget {
@@ -21,7 +25,7 @@ class FormWindow : public QWidget {
 public:
     // Where the player's gestures go, by control name.
     struct Actions {
-        std::function<void(const std::string& control)> click;
+        std::function<void(const std::string& control)> click;  // menu items too
         std::function<void(const std::string& control)> hover;
         std::function<void()> close;  // the close box, and Esc in a secondary window
     };
@@ -29,10 +33,16 @@ public:
     FormWindow(const FormSpec& form, Actions actions);
 
     const FormSpec& form() const { return form_; }
-    QWidget* control(std::string_view name) const;  // nullptr for a name the form lacks
+    QWidget* control(std::string_view name) const;     // nullptr for a name the form lacks
+    QAction* menuAction(std::string_view name) const;  // a menu or menu item; nullptr otherwise
+    QWidget* client() const { return client_; }        // what the forms' places are relative to
+    QMenuBar* menuBar() const { return menuBar_; }     // nullptr for a form without menus
 
     // Shows every control as the model has it: texts, ticks, visibility and the caption.
     void showModel(const WindowModel& model);
+    // Lays the window out again at the present zoom: its size, every place,
+    // font and caption. Where the window stands stays.
+    void applyZoom();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,13 +51,19 @@ protected:
 
 private:
     void build();
+    void buildMenu(std::size_t control);
+    void fitSize();
     void watch(QObject* object, int control);
     bool movedOverInnerControl(QWidget* widget, int control, const QPoint& pos) const;
 
     const FormSpec& form_;
     Actions actions_;
-    std::vector<QWidget*> widgets_;   // in the order of form_.controls()
-    QHash<QObject*, int> controlOf_;  // widgets (and their inner parts) by control
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<QWidget*> widgets_;      // in the order of form_.controls(); nullptr for menus
+    std::vector<QAction*> menuActions_;  // likewise, for menus and their items
+    QHash<QObject*, int> controlOf_;     // widgets (and their inner parts) by control
+    int defaultButton_ = -1;             // the control Enter presses
 };
 
 }  // namespace delovar::qt

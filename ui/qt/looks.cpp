@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/qt/pictures/picture.h"
+#include "ui/qt/zoom.h"
 
 namespace delovar::qt {
 namespace {
@@ -53,7 +54,33 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;  // Alt alone reaches the menu bar
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    // The menu bar's button for menus that do not fit: the game's own
+    // drawing, made when shown. The style's own is read from a file on
+    // every menu bar made, a tenth of the game's start.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton) return drawnIcon("moreMenus");
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+    // The style's own drawings grow with the zoom as the text does.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_ScrollBarExtent:
+            case PM_ScrollBarSliderMin:
+            case PM_MessageBoxIconSize:
+                return qRound(zoomed(size));
+            default:
+                return size;
+        }
     }
 };
 
@@ -78,11 +105,17 @@ void applyLooks(QApplication& app) {
         app.setStyle(style);
         app.setPalette(style->standardPalette());
     }
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setPointSizeF(kWindowFontPoints);
-    font.setStyleHint(QFont::SansSerif);
-    app.setFont(font);
+    app.setFont(windowFont());
     app.setWindowIcon(gameIcon());
 }
+
+QFont windowFont(double points) {
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPointSizeF(zoomed(points));
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void applyZoomToFont() { QApplication::setFont(windowFont()); }
 
 }  // namespace delovar::qt

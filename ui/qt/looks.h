@@ -3,6 +3,7 @@
 // style with its light palette, DejaVu Sans (it has Cyrillic everywhere the
 // game runs) and the game's icon on every window.
 
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <string_view>
@@ -14,6 +15,12 @@ namespace delovar::qt {
 inline constexpr double kWindowFontPoints = 8.0;
 
 void applyLooks(QApplication& app);
+
+// The windows' font at `points` (the window font by default), at the zoom.
+QFont windowFont(double points = kWindowFontPoints);
+// The application's font follows a new zoom: the boxes, menus and tooltips
+// made from now on, and those shown now, take it.
+void applyZoomToFont();
 
 // An icon drawing at one size, and as an icon with the usual sizes; a null
 // icon for a drawing the game does not have.

@@ -1,15 +1,22 @@
 #include "ui/qt/qt_front_end.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
 
+#include "casino/casino_window.h"
 #include "core/game.h"
 #include "ui/forms/names.h"
 #include "ui/qt/boxes.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/file_name_box.h"
+#include "ui/qt/looks.h"
+#include "ui/qt/on_screen.h"
 #include "ui/qt/twips.h"
+#include "ui/qt/view_menu.h"
+#include "ui/qt/view_settings.h"
+#include "ui/qt/zoom.h"
 
 namespace delovar::qt {
 namespace {
@@ -79,8 +86,11 @@ void QtFrontEnd::showNotice() {
 FormWindow::Actions QtFrontEnd::actionsFor(const std::string& window) {
     FormWindow::Actions actions;
     actions.click = [this, window](const std::string& control) {
+        if (viewCommand(control)) return;
+        motion_.clicking(window, control);
         game_->click(window, control);
         refresh();
+        playCasinoMotion();
     };
     actions.hover = [this, window](const std::string& control) {
         game_->hover(window, control);
@@ -93,23 +103,73 @@ FormWindow::Actions QtFrontEnd::actionsFor(const std::string& window) {
     return actions;
 }
 
-void QtFrontEnd::place(FormWindow& window) const {
-    if (window.objectName() == toQString(kMainWindow)) {
-        window.move(twipsToPixels(kMainLeft), twipsToPixels(kMainTop));
-        return;
+void QtFrontEnd::remember(ViewSettings& settings) {
+    settings_ = &settings;
+    zoomTo(settings.zoom());
+    setAnimations(settings.animations());
+}
+
+bool QtFrontEnd::viewCommand(const std::string& item) {
+    switch (qt::viewCommand(item)) {
+        case ViewCommand::None:
+            return false;
+        case ViewCommand::ZoomIn:
+            zoomTo(zoomStepIn());
+            break;
+        case ViewCommand::ZoomOut:
+            zoomTo(zoomStepOut());
+            break;
+        case ViewCommand::ZoomNormal:
+            zoomTo(1.0);
+            break;
+        case ViewCommand::Animation:
+            setAnimations(!animations());
+            break;
     }
-    // Other windows open over the middle of the game's main window, or of the screen.
-    const FormWindow* main = this->window(kMainWindow);
-    QRect over;
-    if (main && main->isVisible())
-        over = main->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        over = screen->availableGeometry();
-    if (!over.isEmpty()) window.move(over.center() - window.rect().center());
+    return true;
+}
+
+void QtFrontEnd::zoomTo(double factor) {
+    setZoom(factor);
+    applyZoomToFont();
+    for (auto& [name, window] : windows_) window->applyZoom();
+    if (settings_) settings_->setZoom(zoom());
+}
+
+void QtFrontEnd::setAnimations(bool on) {
+    motion_.setEnabled(on);
+    if (settings_) settings_->setAnimations(on);
+    for (auto& [name, window] : windows_) showViewState(*window);
+}
+
+void QtFrontEnd::showViewState(FormWindow& window) const {
+    if (QAction* animation = window.menuAction(kAnimationItem)) animation->setChecked(animations());
+}
+
+void QtFrontEnd::playCasinoMotion() { motion_.play(window(kCasinoWindow)); }
+
+void QtFrontEnd::place(FormWindow& window) const {
+    QPoint at;
+    if (const auto remembered = settings_ ? settings_->place(window.objectName()) : std::nullopt) {
+        at = *remembered;
+    } else if (window.objectName() == toQString(kMainWindow)) {
+        at = QPoint(qRound(kMainLeft / 15.0), qRound(kMainTop / 15.0));  // a place on the screen: no zoom
+    } else {
+        // Other windows open over the middle of the game's main window, or of the screen.
+        const FormWindow* main = this->window(kMainWindow);
+        QRect over;
+        if (main && main->isVisible())
+            over = main->frameGeometry();
+        else if (const QScreen* screen = QGuiApplication::primaryScreen())
+            over = screen->availableGeometry();
+        at = over.center() - window.rect().center();
+    }
+    window.move(onScreen(at, window.size(), availableScreens()));
 }
 
 void QtFrontEnd::message(std::string_view title, std::string_view text) {
     refresh();  // what the handler has changed so far shows behind the box
+    playCasinoMotion();
     messageBox(toQString(title), toQString(text))->exec();
 }
 
@@ -137,6 +197,7 @@ void QtFrontEnd::windowOpened(const WindowModel& model) {
     auto* window = new FormWindow(model.form(), actionsFor(model.name()));
     windows_.emplace(model.name(), window);
     window->showModel(model);
+    showViewState(*window);
     if (game_ && game_->isModal(model.name())) window->setWindowModality(Qt::ApplicationModal);
     place(*window);
     window->show();
@@ -155,6 +216,7 @@ void QtFrontEnd::windowClosed(const WindowModel& model) {
 // A window may close from inside its own click: it goes out of sight now and
 // is deleted once the event loop is back.
 void QtFrontEnd::discard(FormWindow* window) {
+    if (settings_ && window->isVisible()) settings_->setPlace(window->objectName(), window->pos());
     window->hide();
     window->deleteLater();
     discarded_.emplace_back(window);

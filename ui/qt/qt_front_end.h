@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/front_end.h"
+#include "ui/qt/casino_motion.h"
 #include "ui/qt/form_window.h"
 
 namespace delovar {
@@ -19,6 +20,8 @@ class Game;
 }
 
 namespace delovar::qt {
+
+class ViewSettings;
 
 class QtFrontEnd : public FrontEnd {
 public:
@@ -32,6 +35,16 @@ public:
     void attach(Game& game);
     // What to do when the game ends the program (the application's quit).
     void onProgramEnded(std::function<void()> quit) { quit_ = std::move(quit); }
+    // Where the zoom, the casino's animations and the windows' places are
+    // kept between runs; without it nothing is remembered. Set before the game starts.
+    void remember(ViewSettings& settings);
+    // The game's random source, so that the casino can show what it drew.
+    void watchDraws(WatchedRandom& draws) { motion_.watch(draws); }
+
+    // The "Вид" menu's matters: every window's zoom, and the casino's motion.
+    void zoomTo(double factor);
+    bool animations() const { return motion_.enabled(); }
+    void setAnimations(bool on);
 
     // An open window by its name; nullptr when the game has none open.
     FormWindow* window(std::string_view name) const;
@@ -51,6 +64,9 @@ public:
 
 private:
     FormWindow::Actions actionsFor(const std::string& window);
+    bool viewCommand(const std::string& item);
+    void showViewState(FormWindow& window) const;
+    void playCasinoMotion();
     void place(FormWindow& window) const;
     void discard(FormWindow* window);
 
@@ -63,6 +79,8 @@ private:
     std::map<std::string, FormWindow*, std::less<>> windows_;
     std::vector<QPointer<FormWindow>> discarded_;  // closed, deleted by the event loop
     std::function<void()> quit_;
+    ViewSettings* settings_ = nullptr;
+    CasinoMotion motion_;
 };
 
 }  // namespace delovar::qt

@@ -1,6 +1,7 @@
 #pragma once
-// Form places are in twips: 15 twips make one pixel at 96 dpi. Qt's own
-// high-DPI scaling takes device-independent pixels from there.
+// Form places are in twips: 15 twips make one pixel at 96 dpi, at the
+// game's zoom. Qt's own high-DPI scaling takes device-independent pixels
+// from there.
 
 #include <QLine>
 #include <QRect>
@@ -8,10 +9,11 @@
 #include <QtGlobal>
 
 #include "core/form.h"
+#include "ui/qt/zoom.h"
 
 namespace delovar::qt {
 
-inline int twipsToPixels(int twips) { return qRound(twips / 15.0); }
+inline int twipsToPixels(int twips) { return qRound(twips * zoom() / 15.0); }
 
 // Edges are converted, not sizes, so that controls which meet in twips meet on screen.
 inline QRect toPixels(const Rect& r) {

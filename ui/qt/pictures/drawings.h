@@ -18,7 +18,23 @@ void chipOf(QPainter& p, const QRectF& area) {
     chip(p, area, Size);
 }
 
-void wheel(QPainter& p, const QRectF& area);        // the roulette wheel
+void wheel(QPainter& p, const QRectF& area);  // the roulette wheel, at rest
+
+// The wheel turning: its pockets turned `turn` degrees clockwise, and the
+// ball `ballAngle` degrees clockwise from the top, `ballRadius` design units
+// from the hub (kWheelTrack on its track, kWheelPocket in a pocket). Drawn
+// over the wheel at rest, it paints only the ring that moves.
+struct WheelPose {
+    qreal turn = 0;
+    qreal ballAngle = 0;
+    qreal ballRadius = 0;
+};
+inline constexpr qreal kWheelTrack = 59.5;
+inline constexpr qreal kWheelPocket = 40;
+inline constexpr int kWheelNumbers = 13;  // 0 to 12
+void wheelInMotion(QPainter& p, const QRectF& area, const WheelPose& pose);
+// The middle of a number's pocket, in degrees clockwise from the top, unturned.
+qreal wheelPocketAngle(int number);
 void slotMachine(QPainter& p, const QRectF& area);  // the slot machine's front
 void entrance(QPainter& p, const QRectF& area);     // the casino at night
 void entranceIcon(QPainter& p, const QRectF& area);
@@ -26,6 +42,9 @@ void cards(QPainter& p, const QRectF& area);  // a fan of aces
 void dice(QPainter& p, const QRectF& area);
 void doctor(QPainter& p, const QRectF& area);
 void doctorIcon(QPainter& p, const QRectF& area);
+
+// Two chevrons: the menu bar's button for menus that do not fit.
+void moreMenus(QPainter& p, const QRectF& area);
 
 // The game's own icon, every window's unless it has one of its own.
 void gameIcon(QPainter& painter, const QRectF& area);  // "icon"

@@ -14,7 +14,7 @@ struct Drawing {
 
 // Every drawing of the game by the name its picture control gives.
 // A window's icon is the drawing named "icon." followed by the window's name.
-constexpr std::array<Drawing, 18> kDrawings = {{
+constexpr std::array<Drawing, 19> kDrawings = {{
     {"faceSmile", drawings::faceSmile},
     {"faceStraight", drawings::faceStraight},
     {"faceFrown", drawings::faceFrown},
@@ -32,6 +32,7 @@ constexpr std::array<Drawing, 18> kDrawings = {{
     {"dice", drawings::dice},
     {"doctor", drawings::doctor},
     {"icon.zdorov", drawings::doctorIcon},
+    {"moreMenus", drawings::moreMenus},
     {"icon", &drawings::gameIcon},
 }};
 

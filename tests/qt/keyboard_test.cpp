@@ -1,0 +1,196 @@
+// The game without a mouse: Tab through every control in the order of the
+// panels, Space and Enter on buttons, Enter for each secondary window's
+// default button, the menus' keys, and a focus that always shows.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/qt/session.h"
+#include "ui/forms/forms.h"
+#include "ui/qt/looks.h"
+
+namespace delovar::qt::testing {
+namespace {
+
+// The controls Tab reaches in a window as the model shows it: every
+// visible button, check box and text box, in the order of the form.
+QStringList tabStops(const FormWindow& window) {
+    QStringList stops;
+    for (const ControlSpec& described : window.form().controls()) {
+        const bool reachable = described.kind == ControlKind::Button || described.kind == ControlKind::CheckBox ||
+                               described.kind == ControlKind::TextBox;
+        if (reachable && window.control(described.name)->isVisible()) stops << QString::fromStdString(described.name);
+    }
+    return stops;
+}
+
+void activate(QWidget* window) {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyLooks(*static_cast<QApplication*>(QCoreApplication::instance())); }
+    void cleanup() { Session::settle(); }
+
+    // Tab goes through the status panel, the buy/sell panel, the bank, the
+    // exchange and the command buttons, and comes round again.
+    void tabReachesEveryControlInTheOrderOfThePanels() {
+        Session s;
+        FormWindow* main = s.main();
+        activate(main);
+        const QStringList expected = tabStops(*main);
+        QCOMPARE(expected.first(), QStringLiteral("txtname"));
+        QVERIFY(expected.indexOf("cmdcastle") == expected.indexOf("chkcastle") + 1);  // in its row, over the frame
+        QVERIFY(expected.indexOf("cmd1p") > expected.indexOf("txtcenaohrana"));
+        QVERIFY(expected.indexOf("cmdmicrosoftm") > expected.indexOf("cmd10000000vp"));
+        QVERIFY(expected.indexOf("cmdnew") > expected.indexOf("txtprkodak"));
+        QVERIFY(!expected.contains("cmdup"));  // hidden
+
+        main->control("txtname")->setFocus(Qt::TabFocusReason);
+        QStringList reached;
+        for (int i = 0; i < expected.size(); ++i) {
+            reached << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached, expected);
+        QCOMPARE(QApplication::focusWidget(), main->control("txtname"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected.last());
+    }
+
+    // A button that has the focus is pressed with Space and with Enter.
+    void spaceAndEnterPressAButton() {
+        Session s;
+        activate(s.main());
+        QWidget* hire = s.main()->control("cmdraboci");
+        hire->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(hire, Qt::Key_Space);
+        QCOMPARE(s.game.state().workers, 1);
+        QTest::keyClick(hire, Qt::Key_Return);
+        QTest::keyClick(hire, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(s.game.state().workers, 3);
+        QWidget* box = s.main()->control("chkbar");
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(s.game.main()["chkbar"].value, 1);
+    }
+
+    // Enter, wherever the focus is in a secondary window, presses its default button.
+    void enterPressesTheDefaultButton_data() {
+        QTest::addColumn<QStringList>("clicks");  // in the main window, to open it
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");   // where Enter is pressed
+        QTest::addColumn<QString>("opened");  // what its default button leads to, if anything
+        QTest::newRow("season results") << QStringList{"cmdendturn"} << "et"
+                                        << "t(3)"
+                                        << "";
+        QTest::newRow("help") << QStringList{"vmdhelp2"} << "help2"
+                              << "Text1"
+                              << "";
+        QTest::newRow("about") << QStringList{"cmdabout"} << "about"
+                               << "cmdexit"
+                               << "";
+        QTest::newRow("doctor") << QStringList{"cmdvrach", "cmdzdorovie"} << "zdorov"
+                                << "txt1"
+                                << "";
+        QTest::newRow("entrance") << QStringList{"cmdkazino"} << "payvhod"
+                                  << "cmdpay"
+                                  << "kazino";
+        QTest::newRow("game over") << QStringList{"cmdexit"} << "gameover"
+                                   << "cmdnew"
+                                   << "Delovar";
+    }
+    void enterPressesTheDefaultButton() {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(QString, opened);
+        Session s;
+        for (const QString& control : clicks) s.click(kMainWindow, control.toStdString());
+        FormWindow* shown = s.window(window.toStdString());
+        QVERIFY(shown);
+        activate(shown);
+        // The default button has the focus when the window opens.
+        const ControlSpec* byDefault = nullptr;
+        for (const ControlSpec& described : shown->form().controls())
+            if (described.defaultButton) byDefault = &described;
+        QVERIFY(byDefault);
+        QCOMPARE(QApplication::focusWidget(), shown->control(byDefault->name));
+        QVERIFY(static_cast<QPushButton*>(shown->control(byDefault->name))->isDefault());
+
+        QWidget* at = shown->control(focus.toStdString());
+        at->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(at, Qt::Key_Return);
+        Session::settle();
+        QVERIFY(!s.window(window.toStdString()));
+        if (!opened.isEmpty()) QVERIFY(s.window(opened.toStdString()));
+    }
+
+    // The menus' keys: the season's end, the rules, a new game, leaving.
+    void menuKeysClickTheirButtons() {
+        Session s;
+        FormWindow* main = s.main();
+        activate(main);
+        QCOMPARE(main->menuAction("mnuendturn")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QTest::keyClick(main, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(s.window("et"));
+        s.click("et", "cmdok");
+        Session::settle();
+        QCOMPARE(s.game.state().seasonNumber, 2);
+
+        activate(main);
+        QTest::keyClick(main, Qt::Key_F1);
+        QVERIFY(s.window("help2"));
+        s.click("help2", "cmdexit");
+        activate(main);
+        QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
+        Session::settle();
+        QCOMPARE(s.game.state().seasonNumber, 1);  // a new game
+        activate(s.main());
+        QTest::keyClick(s.main(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(s.window("gameover"));
+    }
+
+    // An item whose button is hidden cannot be chosen.
+    void itemsFollowTheirButtons() {
+        Session s;
+        QAction* endTurn = s.main()->menuAction("mnuendturn");
+        QVERIFY(endTurn->isEnabled());
+        WindowModel& model = s.game.main();
+        model["cmdendturn"].visible = false;
+        s.frontEnd.refresh();
+        QVERIFY(!endTurn->isEnabled());
+    }
+
+    // The focus shows however it came: a control drawn with it differs from
+    // the same control without it.
+    void focusAlwaysShows_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"cmdbar", "chkbar", "txtnalichnie", "cmd1000p"}) QTest::newRow(name) << name;
+    }
+    void focusAlwaysShows() {
+        QFETCH(QString, control);
+        Session s;
+        activate(s.main());
+        QWidget* widget = s.main()->control(control.toStdString());
+        s.main()->control("txthelp")->setFocus(Qt::MouseFocusReason);
+        const QImage without = widget->grab().toImage();
+        widget->setFocus(Qt::MouseFocusReason);
+        QVERIFY(widget->hasFocus());
+        QVERIFY(widget->grab().toImage() != without);
+    }
+};
+
+}  // namespace delovar::qt::testing
+
+QTEST_MAIN(delovar::qt::testing::KeyboardTest)
+#include "keyboard_test.moc"
