@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -267,7 +269,7 @@ private slots:
             for (const YearTick& tick : chart.chartLayout().yearTicks)
                 if (tick.label) labelled.push_back(tick.year);
             QVERIFY2(labelled.size() >= 3, qPrintable(QString::number(width)));
-            // Round years, evenly apart: 1999 starts the game, so none of them.
+            // Round years, evenly apart; the first point's 1999 has no room beside 2000.
             const int step = labelled[1] - labelled[0];
             QVERIFY(step == 5 || step == 10 || step == 20);
             for (const int year : labelled) QCOMPARE(year % step, 0);
