@@ -26,4 +26,40 @@ std::string quotedText(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> takeQuotedText(std::string_view& rest, std::string* why) {
+    auto fail = [why](std::string reason) -> std::optional<std::string> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    if (rest.empty() || rest.front() != '"') return fail("a text must stand in double quotes");
+    std::string out;
+    std::size_t i = 1;
+    for (; i < rest.size() && rest[i] != '"'; ++i) {
+        if (rest[i] != '\\') {
+            out += rest[i];
+            continue;
+        }
+        if (++i == rest.size()) break;
+        switch (rest[i]) {
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            default:
+                return fail(std::string("unknown escape \\") + rest[i]);
+        }
+    }
+    if (i >= rest.size()) return fail("a text has no closing quote");
+    rest.remove_prefix(i + 1);
+    return out;
+}
+
 }  // namespace delovar

@@ -86,35 +86,9 @@ public:
 
     // A quoted text that ends the line.
     std::optional<std::string> quotedToEnd() {
-        if (rest_.size() < 2 || rest_.front() != '"' || rest_.back() != '"') return std::nullopt;
-        std::string out;
-        const std::string_view inner = rest_.substr(1, rest_.size() - 2);
-        rest_ = {};
-        for (std::size_t i = 0; i < inner.size(); ++i) {
-            if (inner[i] == '"') return std::nullopt;
-            if (inner[i] != '\\') {
-                out += inner[i];
-                continue;
-            }
-            if (++i == inner.size()) return std::nullopt;
-            switch (inner[i]) {
-                case '"':
-                    out += '"';
-                    break;
-                case '\\':
-                    out += '\\';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                case 'n':
-                    out += '\n';
-                    break;
-                default:
-                    return std::nullopt;
-            }
-        }
-        return out;
+        auto text = takeQuotedText(rest_);
+        if (!rest_.empty()) return std::nullopt;
+        return text;
     }
 
     bool done() const { return rest_.empty(); }

@@ -72,35 +72,10 @@ std::vector<Command> parseScript(std::string_view text) {
 }
 
 std::string takeQuoted(std::string_view& rest) {
-    if (rest.empty() || rest.front() != '"') throw ScriptError("a text must stand in double quotes");
-    std::string out;
-    std::size_t i = 1;
-    for (; i < rest.size() && rest[i] != '"'; ++i) {
-        if (rest[i] != '\\') {
-            out += rest[i];
-            continue;
-        }
-        if (++i == rest.size()) break;
-        switch (rest[i]) {
-            case '"':
-                out += '"';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            default:
-                throw ScriptError(std::string("unknown escape \\") + rest[i]);
-        }
-    }
-    if (i >= rest.size()) throw ScriptError("a text has no closing quote");
-    rest.remove_prefix(i + 1);
-    return out;
+    std::string why;
+    auto text = takeQuotedText(rest, &why);
+    if (!text) throw ScriptError(why);
+    return std::move(*text);
 }
 
 std::string quote(std::string_view text) { return quotedText(text); }
