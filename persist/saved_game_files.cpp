@@ -38,7 +38,8 @@ std::string answerFor(const fs::path& path, const DataFolder& folder) {
     const auto normal = [&](const fs::path& p) { return fs::absolute(p, error).lexically_normal(); };
     if (normal(path.parent_path()) == normal(folder.saves())) return path.stem().string();
     const std::string home = delovar::home();
-    if (!home.empty() && withoutExtension.starts_with(home + "/")) return "~" + withoutExtension.substr(home.size());
+    if (!home.empty() && withoutExtension.starts_with(home + "/"))
+        return std::string("~").append(withoutExtension, home.size());
     return withoutExtension;
 }
 
