@@ -146,7 +146,6 @@ private:
     void openMainWindow();
     void closeMainWindow();
     void dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& before);
-    void runPending();
     void afterAction();
     std::shared_ptr<Snapshot> snapshot();
     void forgetMarks();
