@@ -47,7 +47,9 @@ struct Rules {
     // (Game::resumeGame) or tell the player something.
     Handler programStart;
     Handler atRest;     // an action is over: no modal window open, no rule waiting
-    Handler gameEnded;  // the game is over; the game-over window opens next
+    Handler gameEnded;  // the game is over (Game::ending says how); the game-over window opens next
+    // A message box the player has seen and closed.
+    std::function<void(Game&, std::string_view title, std::string_view text)> messageShown;
 
     void onClick(std::string_view window, std::string_view control, Handler handler);
     void onLoad(std::string_view window, Handler handler);
@@ -132,8 +134,10 @@ public:
     void closeWindow(std::string_view name);
 
     // Ends the running game: the game-over window opens and the handler that
-    // called this is left at once.
-    [[noreturn]] void gameOver();
+    // called this is left at once. `ending` says how it ended, for the records.
+    [[noreturn]] void gameOver(std::string_view ending);
+    // How the last game ended, as gameOver was told; empty while it runs.
+    const std::string& ending() const { return ending_; }
     // A fresh game on a fresh main window; the player's name, first age and
     // the restart flag carry over.
     void restart();
@@ -162,6 +166,7 @@ private:
     std::vector<std::unique_ptr<WindowModel>> replacedMains_;
     bool mainOpen_ = false;
     bool ended_ = false;
+    std::string ending_;
     std::vector<OpenWindow> windows_;
     std::uint64_t serial_ = 0;  // counts window openings
     int running_ = 0;           // handlers running, nested ones included

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {
@@ -37,7 +38,7 @@ void streetIncident(Game& game) {
         if (incident.healthLoss > 0) {
             if (s.health == -5) {
                 game.message("Смерть", "Вас подвело здоровье");
-                game.gameOver();
+                game.gameOver(kEndedBeaten);
             }
             add16(s.health, -incident.healthLoss, "здоровье");
         } else if (s.cash >= incident.theft) {
