@@ -47,7 +47,7 @@ TEST(KeptGame, AGameComesBackAsItWasKept) {
     const GameInProgress game = playedGame();
     ASSERT_EQ(game.modelessWindows, std::vector<std::string>{"help2"});
     const std::string text = keptGameText(game, kForms);
-    EXPECT_TRUE(text.starts_with("delovar kept game 1\n"));
+    EXPECT_TRUE(text.starts_with("delovar kept game 2\n"));
     const auto read = readKeptGame(text, kForms);
     ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
     EXPECT_EQ(std::get<GameInProgress>(read), game);
