@@ -23,6 +23,7 @@ void Journal::atRest(const GameState& state) {
     if (anew_ || history_.empty()) {
         history_.assign(1, historyEntry(state));
         anew_ = false;
+        ++revision_;
     } else if (figure(history_.back(), "god") != state.year ||
                figure(history_.back(), "nomersezona") != state.seasonNumber) {
         HistoryEntry next = historyEntry(state);
@@ -46,12 +47,15 @@ void Journal::atRest(const GameState& state) {
         }
         flush();
         history_.push_back(std::move(next));
+        ++revision_;
     }
     flush();
     seasonStart_.reset();
 }
 
 void Journal::flush() {
+    if (pending_.empty()) return;
+    ++revision_;
     auto& events = history_.back().events;
     events.insert(events.end(), pending_.begin(), pending_.end());
     pending_.clear();
@@ -66,6 +70,7 @@ void Journal::record(Game& game) {
     } else {
         justEnded_ = addRecord(records_, record);
     }
+    ++revision_;
 }
 
 void installJournal(Rules& rules, const std::shared_ptr<Journal>& journal, bool opensRecords) {

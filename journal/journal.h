@@ -63,11 +63,14 @@ public:
     const RecordTable& records() const { return records_; }
     // The place of the game that ended last in records().best, if it is there.
     std::optional<std::size_t> justEnded() const { return justEnded_; }
+    // Grows whenever the history or the records change: a view shows them again.
+    std::uint64_t revision() const { return revision_; }
 
     // A resumed game's history, and a loaded game's new one.
     void resumeHistory(std::vector<HistoryEntry> history) {
         history_ = std::move(history);
         anew_ = false;
+        ++revision_;
     }
     void startAnew() { anew_ = true; }
 
@@ -77,6 +80,7 @@ public:
     void keepRecordsIn(RecordStore store, RecordTable known) {
         store_ = std::move(store);
         records_ = std::move(known);
+        ++revision_;
     }
 
     // Called by the rules installed below.
@@ -95,6 +99,7 @@ private:
     RecordTable records_;
     std::optional<std::size_t> justEnded_;
     RecordStore store_;
+    std::uint64_t revision_ = 0;
 };
 
 // The history kept at every rest and every ended game recorded; with
