@@ -53,6 +53,31 @@ TEST(KeptGame, AGameComesBackAsItWasKept) {
     EXPECT_EQ(std::get<GameInProgress>(read), game);
 }
 
+// The history comes back with its events; a file of the first version,
+// which had none, still resumes, with no history.
+TEST(KeptGame, TheHistoryComesBackAndAnOlderFileResumesWithout) {
+    const GameInProgress game = playedGame();
+    GameState later = game.state;
+    later.seasonNumber = 2;
+    later.seasonName = "Лето";
+    later.cash = -2147483647 - 1;
+    std::vector<HistoryEntry> history = {historyEntry(game.state), historyEntry(later)};
+    history[0].events = {"Банк: Время отдовать кредит", "Итоги сезона: \"Kodak\" - Акции\nдешевеют"};
+    const std::string text = keptGameText(game, kForms, history);
+    std::vector<HistoryEntry> read;
+    const auto kept = readKeptGame(text, kForms, &read);
+    ASSERT_TRUE(std::holds_alternative<GameInProgress>(kept)) << describe(std::get<FileFault>(kept));
+    EXPECT_EQ(read, history);
+
+    const std::string older =
+        sealed(replaced(keptGameText(game, kForms), "delovar kept game 2\n", "delovar kept game 1\n"));
+    read = history;
+    const auto resumed = readKeptGame(older, kForms, &read);
+    ASSERT_TRUE(std::holds_alternative<GameInProgress>(resumed)) << describe(std::get<FileFault>(resumed));
+    EXPECT_EQ(std::get<GameInProgress>(resumed), game);
+    EXPECT_TRUE(read.empty());
+}
+
 TEST(KeptGame, AControlTheFileDoesNotNameKeepsItsFirstLook) {
     const GameInProgress game = playedGame();
     const std::string text =
