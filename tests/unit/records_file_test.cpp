@@ -8,6 +8,7 @@
 #include <string>
 
 #include "persist/data_folder.h"
+#include "persist/line_words.h"
 #include "persist/records_file.h"
 #include "temporary_folder.h"
 
@@ -61,13 +62,8 @@ TEST(RecordsFile, ADamagedTextIsRefusedWithWhatIsWrong) {
     addRecord(table, game("Иван", 500));
     const std::string good = recordsText(table);
     const auto resealed = [](std::string text) {
-        // The check made anew for the changed lines.
         text.erase(text.rfind("check "));
-        std::uint64_t hash = 14695981039346656037ull;
-        for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-        char check[17];
-        std::snprintf(check, sizeof check, "%016llx", static_cast<unsigned long long>(hash));
-        return text + "check " + check + "\n";
+        return text + "check " + hex(fnv1a(text)) + "\n";
     };
     const struct {
         const char* what;
