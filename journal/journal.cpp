@@ -28,15 +28,16 @@ void Journal::atRest(const GameState& state) {
                figure(history_.back(), "nomersezona") != state.seasonNumber) {
         HistoryEntry next = historyEntry(state);
         const HistoryEntry& last = history_.back();
-        for (const char* name : {"polojenie", "zdorovie"}) {
+        // A rank lost at the year's review is told nowhere else.
+        for (const auto& [name, words] : {std::pair{"polojenie", "Положение"}, std::pair{"zdorovie", "Здоровье"}}) {
             const std::int32_t before = figure(last, name), after = figure(next, name);
-            if (before == after) continue;
-            pending_.push_back(std::string(name == std::string_view("polojenie") ? "Положение" : "Здоровье") + ": " +
-                               std::to_string(before) + " → " + std::to_string(after));
+            if (before != after)
+                pending_.push_back(std::string(words) + ": " + std::to_string(before) + " → " + std::to_string(after));
         }
         if (seasonStart_) {
+            // The season's income holds the stakes' income too.
             const GameState& was = *seasonStart_;
-            pending_.push_back("Доход от дел: " + signedAmount(was.income));
+            pending_.push_back("Доход от дел: " + signedAmount(was.income - shareIncome(was)));
             pending_.push_back("Доход от акций: " + signedAmount(shareIncome(was)));
             pending_.push_back("Зарплаты и содержание: " + signedAmount(-std::int64_t{was.expenses}));
             if (state.deposit != was.deposit)
