@@ -311,6 +311,10 @@ std::string Game::askFileName(std::string_view title, std::string_view prompt, s
 
 void Game::notice(std::string_view text) { frontEnd_.notice(text); }
 
+void Game::note(std::string_view what) {
+    if (rules_.noted) rules_.noted(*this, what);
+}
+
 GameInProgress Game::inProgress() const {
     GameInProgress kept{state_, main_->controls(), {}};
     for (const auto& w : windows_)

@@ -50,6 +50,8 @@ struct Rules {
     Handler gameEnded;  // the game is over (Game::ending says how); the game-over window opens next
     // A message box the player has seen and closed.
     std::function<void(Game&, std::string_view title, std::string_view text)> messageShown;
+    // What a rule did that no box tells, for the game's journal (Game::note).
+    std::function<void(Game&, std::string_view what)> noted;
 
     void onClick(std::string_view window, std::string_view control, Handler handler);
     void onLoad(std::string_view window, Handler handler);
@@ -122,6 +124,9 @@ public:
     std::string askFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
                             const FileChoice& choice);
     void notice(std::string_view text);
+    // Tells the journal what happened where no box says it, such as the
+    // money a thief took; the player sees nothing now.
+    void note(std::string_view what);
 
     // The running game with its main window and modeless windows; and, at
     // program start only, that game opened again as it was (`novaya` set).

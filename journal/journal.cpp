@@ -88,6 +88,10 @@ void installJournal(Rules& rules, const std::shared_ptr<Journal>& journal, bool 
         journal->told(std::string(title) + ": " + std::string(text));
         if (shown) shown(g, title, text);
     };
+    rules.noted = [noted = rules.noted, journal](Game& g, std::string_view what) {
+        journal->told(std::string(what));
+        if (noted) noted(g, what);
+    };
     rules.gameEnded = [ended = rules.gameEnded, journal, opensRecords](Game& g) {
         journal->record(g);
         if (ended) ended(g);
