@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 #include "core/quoted_text.h"
 #include "persist/file_access.h"
@@ -134,6 +136,14 @@ RecordsFile::Outcome RecordsFile::readLocked() const {
 
 RecordsFile::Outcome RecordsFile::read() const {
     RecordsLock lock(folder_.file("records.lock"));
+    // Under the lock no copy is writing: a temporary file ("records.XXXXXX")
+    // is what a copy killed while writing left.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == std::string_view("records.XXXXXX").size() && name.starts_with("records."))
+            std::filesystem::remove(entry.path(), error);
+    }
     return readLocked();
 }
 

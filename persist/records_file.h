@@ -40,7 +40,8 @@ public:
         bool damagedInPlace = false;  // a damaged file that could not be set aside: not written over
     };
     // The table as it stands. A damaged file is set aside under the first
-    // free name "damaged-records-N" and a new table begun.
+    // free name "damaged-records-N" and a new table begun; a temporary file
+    // that a copy killed while writing left is removed.
     Outcome read() const;
     // Adds a game to the table on disk.
     Outcome add(const Record& record) const;

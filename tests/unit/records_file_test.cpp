@@ -103,6 +103,11 @@ TEST(RecordsFile, ADamagedFileIsSetAsideAndANewTableBegun) {
     EXPECT_NE(read.trouble->find("damaged-records-1"), std::string::npos) << *read.trouble;
     EXPECT_EQ(read.table, RecordTable{});
     EXPECT_EQ(testing::readFile(folder->file("damaged-records-1")), "что-то другое\n");
+    // What a copy killed while writing left goes at the next reading.
+    testing::writeFile(folder->file("records.a1B2c3"), "половина");
+    file.read();
+    EXPECT_FALSE(std::filesystem::exists(folder->file("records.a1B2c3")));
+    EXPECT_TRUE(std::filesystem::exists(folder->file("records.lock")));
 
     // A second damaged file goes beside the first; the game's own record is kept.
     testing::writeFile(folder->file("records"), "снова не то\n");
