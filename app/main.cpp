@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "game/rules.h"
+#include "journal/journal.h"
 #include "persist/data_folder.h"
 #include "ui/qt/boxes.h"
 #include "ui/qt/casino_motion.h"
@@ -56,7 +57,9 @@ int main(int argc, char** argv) {
     seeded.reseedFromClock();
     delovar::qt::WatchedRandom random(seeded);
     delovar::qt::QtFrontEnd frontEnd;
-    delovar::Game game(frontEnd, random, delovar::makeRules(data.get()));
+    auto journal = std::make_shared<delovar::Journal>();
+    frontEnd.showJournal(journal);
+    delovar::Game game(frontEnd, random, delovar::makeRules(data.get(), journal));
     frontEnd.attach(game);
     frontEnd.watchDraws(random);
     frontEnd.remember(settings);

@@ -293,6 +293,7 @@ WindowModel& Game::window(std::string_view name) {
 void Game::message(std::string_view title, std::string_view text) {
     frontEnd_.message(title, text);
     if (ended_) throw ProgramEndedSignal{};
+    if (rules_.messageShown) rules_.messageShown(*this, title, text);
 }
 
 std::string Game::ask(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) {
@@ -309,6 +310,10 @@ std::string Game::askFileName(std::string_view title, std::string_view prompt, s
 }
 
 void Game::notice(std::string_view text) { frontEnd_.notice(text); }
+
+void Game::note(std::string_view what) {
+    if (rules_.noted) rules_.noted(*this, what);
+}
 
 GameInProgress Game::inProgress() const {
     GameInProgress kept{state_, main_->controls(), {}};
@@ -352,8 +357,9 @@ void Game::closeWindow(std::string_view name) {
     for (auto& next : closing.afterClose) pending_.push_back(std::move(next));
 }
 
-void Game::gameOver() {
+void Game::gameOver(std::string_view ending) {
     pending_.clear();
+    ending_ = ending;
     closeMainWindow();
     if (rules_.gameEnded) rules_.gameEnded(*this);
     openWindow(rules_.gameOverWindow, Modality::Modal);
@@ -366,6 +372,7 @@ void Game::restart() {
     closeWindow(rules_.gameOverWindow);
     pending_.clear();
     state_ = rules_.nextGame ? rules_.nextGame(state_) : GameState{};
+    ending_.clear();
     openMainWindow();
 }
 

@@ -47,7 +47,11 @@ struct Rules {
     // (Game::resumeGame) or tell the player something.
     Handler programStart;
     Handler atRest;     // an action is over: no modal window open, no rule waiting
-    Handler gameEnded;  // the game is over; the game-over window opens next
+    Handler gameEnded;  // the game is over (Game::ending says how); the game-over window opens next
+    // A message box the player has seen and closed.
+    std::function<void(Game&, std::string_view title, std::string_view text)> messageShown;
+    // What a rule did that no box tells, for the game's journal (Game::note).
+    std::function<void(Game&, std::string_view what)> noted;
 
     void onClick(std::string_view window, std::string_view control, Handler handler);
     void onLoad(std::string_view window, Handler handler);
@@ -120,6 +124,9 @@ public:
     std::string askFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
                             const FileChoice& choice);
     void notice(std::string_view text);
+    // Tells the journal what happened where no box says it, such as the
+    // money a thief took; the player sees nothing now.
+    void note(std::string_view what);
 
     // The running game with its main window and modeless windows; and, at
     // program start only, that game opened again as it was (`novaya` set).
@@ -132,8 +139,10 @@ public:
     void closeWindow(std::string_view name);
 
     // Ends the running game: the game-over window opens and the handler that
-    // called this is left at once.
-    [[noreturn]] void gameOver();
+    // called this is left at once. `ending` says how it ended, for the records.
+    [[noreturn]] void gameOver(std::string_view ending);
+    // How the last game ended, as gameOver was told; empty while it runs.
+    const std::string& ending() const { return ending_; }
     // A fresh game on a fresh main window; the player's name, first age and
     // the restart flag carry over.
     void restart();
@@ -161,6 +170,7 @@ private:
     std::vector<std::unique_ptr<WindowModel>> replacedMains_;
     bool mainOpen_ = false;
     bool ended_ = false;
+    std::string ending_;
     std::vector<OpenWindow> windows_;
     std::uint64_t serial_ = 0;  // counts window openings
     int running_ = 0;           // handlers running, nested ones included

@@ -5,6 +5,7 @@
 #include "finance/finance.h"
 #include "game/game_start.h"
 #include "health/health.h"
+#include "journal/journal.h"
 #include "persist/persist.h"
 #include "season/season.h"
 #include "ui/forms/forms.h"
@@ -17,7 +18,7 @@ void leavingTheGame(Rules& rules) {
     rules.gameOverWindow = kGameOverWindow;
     rules.nextGame = nextGame;
     rules.onClick(kMainWindow, "cmdnew", [](Game& g) { g.restart(); });
-    rules.onClick(kMainWindow, "cmdexit", [](Game& g) { g.gameOver(); });
+    rules.onClick(kMainWindow, "cmdexit", [](Game& g) { g.gameOver(kEndedExit); });
     rules.onClick(kGameOverWindow, "cmdnew", [](Game& g) { g.restart(); });
     rules.onClick(kGameOverWindow, "cmdexit", [](Game& g) { g.endProgram(); });
 }
@@ -35,7 +36,8 @@ void refused(Game& game, const std::string& what) {
 
 }  // namespace
 
-Rules makeRules(const DataFolder* data) {
+Rules makeRules(const DataFolder* data, std::shared_ptr<Journal> journal) {
+    if (!journal) journal = std::make_shared<Journal>();
     Rules rules;
     rules.form = forms::byName;
     rules.mainWindow = kMainWindow;
@@ -52,8 +54,10 @@ Rules makeRules(const DataFolder* data) {
     installSeasonRules(rules);
     installHealthRules(rules);
     installCasinoRules(rules);
-    installPersistRules(rules, data);
-    installKeeping(rules, data);
+    installPersistRules(rules, data, journal);
+    installKeeping(rules, data, journal);
+    if (data) installRecordKeeping(rules, *data, journal);
+    installJournal(rules, journal, data != nullptr);
     return rules;
 }
 

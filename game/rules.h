@@ -1,14 +1,18 @@
 #pragma once
 // The whole game: every window and every handler, wired into one table.
 
+#include <memory>
+
 #include "core/game.h"
+#include "journal/journal.h"
 
 namespace delovar {
 
 class DataFolder;
 
 // With the player's data folder, or null for a program that keeps nothing
-// between runs. The folder must outlive the rules.
-Rules makeRules(const DataFolder* data = nullptr);
+// between runs. The folder must outlive the rules. The journal holds the
+// game's history and the records; a front end that shows them passes its own.
+Rules makeRules(const DataFolder* data = nullptr, std::shared_ptr<Journal> journal = nullptr);
 
 }  // namespace delovar

@@ -10,6 +10,7 @@
 #include "persist/file_access.h"
 #include "persist/kept_game.h"
 #include "persist/persist.h"
+#include "persist/records_file.h"
 #include "ui/forms/names.h"
 
 namespace delovar {
@@ -17,8 +18,10 @@ namespace {
 
 constexpr std::string_view kNotResumed = "Игра не восстановлена";
 constexpr std::string_view kNotKept = "Игра не сохраняется";
-// A kept game is some ten kilobytes; anything far larger is not one.
-constexpr std::size_t kLargestFile = 1 << 20;
+constexpr std::string_view kRecordsTrouble = "Рекорды";
+// A kept game is some ten kilobytes, and its history some hundreds after
+// hundreds of seasons; anything far larger is not one.
+constexpr std::size_t kLargestFile = 16 << 20;
 
 }  // namespace
 
@@ -27,9 +30,12 @@ void GameKeeper::resume(Game& game) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return;
     const auto bytes = readSmallFile(path, kLargestFile);
     if (const auto* failure = std::get_if<ReadFailure>(&bytes)) return setAside(game, failure->why);
-    auto kept = readKeptGame(std::get<std::string>(bytes), [&](std::string_view w) { return game.formOf(w); });
+    std::vector<HistoryEntry> history;
+    auto kept = readKeptGame(
+        std::get<std::string>(bytes), [&](std::string_view w) { return game.formOf(w); }, &history);
     if (const auto* fault = std::get_if<FileFault>(&kept)) return setAside(game, describe(*fault));
     kept_ = std::get<std::string>(bytes);
+    journal_->resumeHistory(std::move(history));
     game.resumeGame(std::get<GameInProgress>(kept));
 }
 
@@ -59,14 +65,14 @@ void GameKeeper::keep(Game& game) {
     } else {
         told_ = false;
     }
-    std::string text = keptGameText(game.inProgress(), [&](std::string_view w) { return game.formOf(w); });
+    std::string text = this->text(game);
     if (text == kept_) return;
     kept_ = text;
     writer_.write(std::move(text));
 }
 
 bool GameKeeper::keepForClosing(Game& game) {
-    std::string text = keptGameText(game.inProgress(), [&](std::string_view w) { return game.formOf(w); });
+    std::string text = this->text(game);
     if (text != kept_ || writer_.failure()) writer_.write(text);
     writer_.finish();
     if (const auto why = writer_.failure()) {
@@ -79,6 +85,11 @@ bool GameKeeper::keepForClosing(Game& game) {
     return true;
 }
 
+std::string GameKeeper::text(const Game& game) const {
+    return keptGameText(
+        game.inProgress(), [&](std::string_view w) { return game.formOf(w); }, journal_->history());
+}
+
 void GameKeeper::tell(Game& game, const std::string& why, std::string_view what) {
     game.message(kNotKept,
                  "Не удалось записать игру в файл «" + folder_.keptGame() + "»: " + why + ". " + std::string(what));
@@ -89,9 +100,9 @@ void GameKeeper::forget() {
     writer_.remove();
 }
 
-void installKeeping(Rules& rules, const DataFolder* folder) {
+void installKeeping(Rules& rules, const DataFolder* folder, const std::shared_ptr<Journal>& journal) {
     // Without a game kept, the close box leaves the game as "Выход" does.
-    rules.onCloseBox(kMainWindow, [](Game& g) { g.gameOver(); });
+    rules.onCloseBox(kMainWindow, [](Game& g) { g.gameOver(kEndedExit); });
     if (!folder) return;
     if (!folder->keepsGames()) {
         rules.programStart = [](Game& g) {
@@ -101,13 +112,29 @@ void installKeeping(Rules& rules, const DataFolder* folder) {
         };
         return;
     }
-    auto keeper = std::make_shared<GameKeeper>(*folder);
+    auto keeper = std::make_shared<GameKeeper>(*folder, journal);
     rules.programStart = [keeper](Game& g) { keeper->resume(g); };
     rules.atRest = [keeper](Game& g) { keeper->keep(g); };
     rules.gameEnded = [keeper](Game&) { keeper->forget(); };
     rules.onCloseBox(kMainWindow, [keeper](Game& g) {
         if (keeper->keepForClosing(g)) g.endProgram();
     });
+}
+
+void installRecordKeeping(Rules& rules, const DataFolder& folder, const std::shared_ptr<Journal>& journal) {
+    const RecordsFile file(folder);
+    rules.programStart = [start = rules.programStart, file, journal](Game& g) {
+        RecordsFile::Outcome known = file.read();
+        journal->keepRecordsIn(
+            [file](Game& game, const Record& record) {
+                RecordsFile::Outcome added = file.add(record);
+                if (added.trouble) game.message(kRecordsTrouble, *added.trouble);
+                return std::pair{std::move(added.table), added.place};
+            },
+            std::move(known.table));
+        if (known.trouble) g.message(kRecordsTrouble, *known.trouble);
+        if (start) start(g);
+    };
 }
 
 }  // namespace delovar

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "journal/journal.h"
 #include "persist/data_folder.h"
 #include "persist/file_writer.h"
 
@@ -14,7 +15,9 @@ class Game;
 
 class GameKeeper {
 public:
-    explicit GameKeeper(const DataFolder& folder) : folder_(folder), writer_(folder.keptGame()) {}
+    // The journal's history is kept with the game.
+    GameKeeper(const DataFolder& folder, std::shared_ptr<Journal> journal)
+        : folder_(folder), journal_(std::move(journal)), writer_(folder.keptGame()) {}
 
     // At program start: resumes the kept game, if there is one that can be
     // read. One that cannot is set aside under another name and the player
@@ -34,8 +37,10 @@ private:
     void setAside(Game& game, const std::string& why);
 
     void tell(Game& game, const std::string& why, std::string_view what);
+    std::string text(const Game& game) const;
 
     const DataFolder& folder_;
+    std::shared_ptr<Journal> journal_;
     std::string kept_;   // what the kept game's file holds, or is about to
     bool told_ = false;  // the player knows that keeping fails
     FileWriter writer_;  // last: it stops, finishing its work, before the rest goes

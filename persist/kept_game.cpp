@@ -10,27 +10,15 @@
 
 #include "core/quoted_text.h"
 #include "core/state_fields.h"
+#include "persist/line_words.h"
 #include "ui/forms/names.h"
 
 namespace delovar {
 namespace {
 
-const std::string kHeader = "delovar kept game " + std::to_string(kKeptGameVersion);
-
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-std::string hex(std::uint64_t n) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(n));
-    return text;
-}
+const std::string kHeaderStart = "delovar kept game ";
+const std::string kHeader = kHeaderStart + std::to_string(kKeptGameVersion);
+const std::string kHeaderWithoutHistory = kHeaderStart + "1";
 
 // Every value of the state with its name, the saved ones first.
 const std::vector<const StateField*>& allFields() {
@@ -49,52 +37,6 @@ struct ValueWriter {
     void operator()(const bool* v) const { out += *v ? "True" : "False"; }
     void operator()(const std::int16_t* v) const { out += std::to_string(*v); }
     void operator()(const std::int32_t* v) const { out += std::to_string(*v); }
-};
-
-// Reads one line's words from the front: names, numbers and quoted texts.
-class Words {
-public:
-    explicit Words(std::string_view line) : rest_(line) {}
-
-    std::optional<std::string_view> word() {
-        if (rest_.empty()) return std::nullopt;
-        const auto end = rest_.find(' ');
-        const std::string_view w = rest_.substr(0, end);
-        rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
-        if (w.empty()) return std::nullopt;
-        return w;
-    }
-
-    template <typename T>
-    std::optional<T> number() {
-        const auto w = word();
-        if (!w) return std::nullopt;
-        std::int64_t n = 0;
-        const auto [end, error] = std::from_chars(w->data(), w->data() + w->size(), n);
-        if (error != std::errc() || end != w->data() + w->size() || n < std::numeric_limits<T>::min() ||
-            n > std::numeric_limits<T>::max())
-            return std::nullopt;
-        return static_cast<T>(n);
-    }
-
-    std::optional<bool> boolean() {
-        const auto w = word();
-        if (w == "True") return true;
-        if (w == "False") return false;
-        return std::nullopt;
-    }
-
-    // A quoted text that ends the line.
-    std::optional<std::string> quotedToEnd() {
-        auto text = takeQuotedText(rest_);
-        if (!rest_.empty()) return std::nullopt;
-        return text;
-    }
-
-    bool done() const { return rest_.empty(); }
-
-private:
-    std::string_view rest_;
 };
 
 struct ValueReader {
@@ -134,6 +76,8 @@ public:
         if (kind == "state") return state(words);
         if (kind == "control") return control(words);
         if (kind == "window") return window(words);
+        if (kind == "history") return historyEntry(words);
+        if (kind == "event") return event(words);
         return "неизвестная строка";
     }
 
@@ -145,6 +89,7 @@ public:
     }
 
     GameInProgress& game() { return game_; }
+    std::vector<HistoryEntry>& history() { return history_; }
 
 private:
     std::optional<std::string> state(Words& words) {
@@ -183,9 +128,32 @@ private:
         return std::nullopt;
     }
 
+    std::optional<std::string> historyEntry(Words& words) {
+        HistoryEntry entry;
+        for (std::size_t i = 0; i < historyFigures().size(); ++i) {
+            const auto figure = words.number<std::int32_t>();
+            if (!figure) return "запись истории неполна";
+            entry.figures.push_back(*figure);
+        }
+        auto season = words.quotedToEnd();
+        if (!season) return "запись истории записана не так";
+        entry.season = std::move(*season);
+        history_.push_back(std::move(entry));
+        return std::nullopt;
+    }
+
+    std::optional<std::string> event(Words& words) {
+        if (history_.empty()) return "событие без записи истории";
+        auto text = words.quotedToEnd();
+        if (!text) return "событие записано не так";
+        history_.back().events.push_back(std::move(*text));
+        return std::nullopt;
+    }
+
     const FormSpec& main_;
     const FormLookup& forms_;
     GameInProgress game_;
+    std::vector<HistoryEntry> history_;
     std::unordered_map<std::string_view, std::size_t> fieldIndex_;
     std::vector<bool> seenFields_;
     std::vector<bool> seenControls_;
@@ -199,7 +167,8 @@ const FormSpec& mainForm(const FormLookup& forms) {
 
 }  // namespace
 
-std::string keptGameText(const GameInProgress& game, const FormLookup& forms) {
+std::string keptGameText(const GameInProgress& game, const FormLookup& forms,
+                         const std::vector<HistoryEntry>& history) {
     const FormSpec& main = mainForm(forms);
     std::string text;
     text.reserve(16 * 1024);
@@ -229,6 +198,21 @@ std::string keptGameText(const GameInProgress& game, const FormLookup& forms) {
         text += window;
         text += '\n';
     }
+    for (const HistoryEntry& entry : history) {
+        text += "history";
+        for (const std::int32_t figure : entry.figures) {
+            text += ' ';
+            text += std::to_string(figure);
+        }
+        text += ' ';
+        text += quotedText(entry.season);
+        text += '\n';
+        for (const std::string& event : entry.events) {
+            text += "event ";
+            text += quotedText(event);
+            text += '\n';
+        }
+    }
     const std::uint64_t check = fnv1a(text);
     text += "check ";
     text += hex(check);
@@ -236,7 +220,8 @@ std::string keptGameText(const GameInProgress& game, const FormLookup& forms) {
     return text;
 }
 
-std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, const FormLookup& forms) {
+std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, const FormLookup& forms,
+                                                     std::vector<HistoryEntry>* history) {
     // The check first: a file cut short or changed by accident goes no further.
     const std::string_view checkWord = "\ncheck ";
     const auto checkAt = text.rfind(checkWord);
@@ -251,14 +236,15 @@ std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, cons
         lines.push_back(rest.substr(0, end));
         rest.remove_prefix(end + 1);
     }
-    if (lines.front() != kHeader) {
-        if (lines.front().starts_with("delovar kept game ")) return FileFault{1, "файл другой версии игры"};
+    if (lines.front() != kHeader && lines.front() != kHeaderWithoutHistory) {
+        if (lines.front().starts_with(kHeaderStart)) return FileFault{1, "файл другой версии игры"};
         return FileFault{1, "это не отложенная игра"};
     }
     Reader reader(mainForm(forms), forms);
     for (std::size_t i = 1; i < lines.size(); ++i)
         if (auto why = reader.line(lines[i])) return FileFault{static_cast<int>(i + 1), *why};
     if (auto why = reader.missing()) return FileFault{0, *why};
+    if (history) *history = std::move(reader.history());
     return std::move(reader.game());
 }
 

@@ -2,16 +2,20 @@
 // The kept game as text: a game in progress, written at every rest and read
 // back at the next program start. UTF-8, one item a line:
 //
-//   delovar kept game 1               the format and its version
+//   delovar kept game 2               the format and its version
 //   state NAME VALUE                  every value of GameState, by name
 //   control NAME VALUE VISIBLE "TEXT" the main window's controls, by name
 //   window NAME                       a modeless window left open
+//   history N N ... "SEASON"          an entry of the history: its figures, in
+//                                     the order of historyFigures(), and season
+//   event "TEXT"                      what the player was told, of the last entry
 //   check HEX                         FNV-1a (64 bits) of every line above
 //
 // Reading is strict: every value of the state once, every name known, each
 // value of its kind and width, and the check matching, or nothing is read.
 // A control the file does not name keeps its form's first look, so a main
-// window that gained controls still resumes an older file.
+// window that gained controls still resumes an older file. Version 1 had no
+// history: its game resumes with none, and the history starts anew from it.
 
 #include <functional>
 #include <string>
@@ -19,16 +23,20 @@
 #include <variant>
 
 #include "core/game.h"
+#include "journal/journal.h"
 #include "persist/saved_game_text.h"
 
 namespace delovar {
 
-inline constexpr int kKeptGameVersion = 1;
+inline constexpr int kKeptGameVersion = 2;
 
 // The forms by window name, as Rules::form gives them.
 using FormLookup = std::function<const FormSpec*(std::string_view window)>;
 
-std::string keptGameText(const GameInProgress& game, const FormLookup& forms);
-std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, const FormLookup& forms);
+std::string keptGameText(const GameInProgress& game, const FormLookup& forms,
+                         const std::vector<HistoryEntry>& history = {});
+// The history, when `history` is given, goes there.
+std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, const FormLookup& forms,
+                                                     std::vector<HistoryEntry>* history = nullptr);
 
 }  // namespace delovar

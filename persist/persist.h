@@ -2,7 +2,10 @@
 // The main window's Save and Load buttons, and keeping the game in progress
 // in the player's data folder.
 
+#include <memory>
+
 #include "core/game.h"
+#include "journal/journal.h"
 
 namespace delovar {
 
@@ -11,7 +14,8 @@ class DataFolder;
 // Save and Load. With a data folder (`folder` not null) a bare name lies in
 // its saves/, "~" is the home folder, and the load box offers the games
 // found there and those used lately.
-void installPersistRules(Rules& rules, const DataFolder* folder);
+// A game loaded starts the journal's history anew.
+void installPersistRules(Rules& rules, const DataFolder* folder, const std::shared_ptr<Journal>& journal);
 
 // The game in progress kept in the folder at every rest, resumed at the
 // next program start and forgotten when the game is over; the main window's
@@ -19,6 +23,10 @@ void installPersistRules(Rules& rules, const DataFolder* folder);
 // the program that cannot keep its game there since another copy holds the
 // folder (it says so at its start), the close box leaves the game as "Выход"
 // does.
-void installKeeping(Rules& rules, const DataFolder* folder);
+void installKeeping(Rules& rules, const DataFolder* folder, const std::shared_ptr<Journal>& journal);
+
+// The records of ended games kept in the folder, shared by every copy of
+// the program; read at program start.
+void installRecordKeeping(Rules& rules, const DataFolder& folder, const std::shared_ptr<Journal>& journal);
 
 }  // namespace delovar

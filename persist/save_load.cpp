@@ -63,20 +63,21 @@ void saveGame(Game& game, const DataFolder* folder) {
     game.notice(savedNotice(path));
 }
 
-void loadGame(Game& game, const DataFolder* folder) {
+bool loadGame(Game& game, const DataFolder* folder) {
     const std::string path = askForFile(game, "Откуда?", folder, false);
     const auto bytes = readSmallFile(path, kLargestFile);
     if (const auto* failure = std::get_if<ReadFailure>(&bytes)) {
         game.message(kNotLoaded, "Не удалось прочитать файл " + quoted(path) + ": " + failure->why);
-        return;
+        return false;
     }
     auto loaded = loadedGame(std::get<std::string>(bytes), game.state());
     if (const auto* fault = std::get_if<FileFault>(&loaded)) {
         game.message(kNotLoaded, "Файл " + quoted(path) + " не годится: " + describe(*fault));
-        return;
+        return false;
     }
     if (folder) rememberSavedGame(*folder, path);
     showLoadedGame(game, std::move(std::get<GameState>(loaded)));
+    return true;
 }
 
 void showLoadedGame(Game& game, GameState loaded) {
@@ -101,9 +102,11 @@ void showLoadedGame(Game& game, GameState loaded) {
     refreshExchange(game);
 }
 
-void installPersistRules(Rules& rules, const DataFolder* folder) {
+void installPersistRules(Rules& rules, const DataFolder* folder, const std::shared_ptr<Journal>& journal) {
     rules.onClick(kMainWindow, "cmdsave", [folder](Game& g) { saveGame(g, folder); });
-    rules.onClick(kMainWindow, "cmdload", [folder](Game& g) { loadGame(g, folder); });
+    rules.onClick(kMainWindow, "cmdload", [folder, journal](Game& g) {
+        if (loadGame(g, folder)) journal->startAnew();
+    });
 }
 
 }  // namespace delovar

@@ -15,7 +15,8 @@ void saveGame(Game& game, const DataFolder* folder);
 // `cmdload`: asks from where; a file that is good throughout replaces the
 // running game, any other leaves it as it was and tells the player why.
 // A file saved or loaded is remembered in `folder`, when there is one.
-void loadGame(Game& game, const DataFolder* folder);
+// True when a game was loaded.
+bool loadGame(Game& game, const DataFolder* folder);
 
 // Makes a checked state (see loadedGame) the running game: the ownership
 // boxes and the staff's buttons follow its flags, then the status panel,

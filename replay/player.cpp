@@ -109,7 +109,7 @@ public:
                        hovering);
         } else if (c.verb == "print") {
             arguments(c, 1);
-            emit(printLine(*game_, c.args[0]));
+            emit(printLine(*game_, *journal_, c.args[0]));
         } else if (c.verb == "dump") {
             arguments(c, 0);
             for (std::string& line : dumpLines(*game_)) emit(std::move(line));
@@ -129,7 +129,8 @@ private:
     // A run of the program; the queued answers and draws carry over.
     void newRun() {
         game_.reset();
-        game_ = std::make_unique<Game>(frontEnd_, random_, makeRules(data_));
+        journal_ = std::make_shared<Journal>();
+        game_ = std::make_unique<Game>(frontEnd_, random_, makeRules(data_, journal_));
     }
 
     static void arguments(const Command& c, std::size_t count) {
@@ -143,6 +144,7 @@ private:
     std::vector<TranscriptLine> transcript_;
     ScriptedRandom random_;
     ScriptedFrontEnd frontEnd_;
+    std::shared_ptr<Journal> journal_;
     std::unique_ptr<Game> game_;
 };
 

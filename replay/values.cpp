@@ -7,6 +7,7 @@
 #include "casino/chips.h"
 #include "core/game.h"
 #include "core/state_fields.h"
+#include "journal/journal.h"
 #include "replay/script.h"
 #include "ui/forms/forms.h"
 #include "ui/forms/names.h"
@@ -113,6 +114,40 @@ std::optional<std::string> casinoVariable(const WindowModel& window, std::string
     return std::nullopt;
 }
 
+// `records.count`, `records(K).FIELD`, `history.count`, `history(K).FIELD`.
+std::optional<std::string> journalValue(const Journal& journal, std::string_view name) {
+    const RecordTable& records = journal.records();
+    if (name == "records.count") return std::to_string(records.best.size());
+    if (name == "history.count") return std::to_string(journal.history().size());
+    const auto open = name.find('(');
+    const auto dot = name.find(").");
+    if (open == std::string_view::npos || dot == std::string_view::npos) return std::nullopt;
+    const std::string_view list = name.substr(0, open);
+    const std::string_view field = name.substr(dot + 2);
+    if (list != "records" && list != "history") return std::nullopt;
+    const auto k = index(name.substr(0, dot + 1), list, "");
+    const std::size_t size = list == "records" ? records.best.size() : journal.history().size();
+    if (!k || *k < 1 || static_cast<std::size_t>(*k) > size)
+        throw ScriptError(std::string(list) + " has no entry " + std::string(name.substr(open, dot + 1 - open)));
+    const auto at = static_cast<std::size_t>(*k - 1);
+    if (list == "history") {
+        const HistoryEntry& entry = journal.history()[at];
+        if (field == "sezon") return quote(entry.season);
+        if (const auto figure = historyFigure(field)) return std::to_string(entry.figures[*figure]);
+        throw ScriptError("unknown value " + std::string(name));
+    }
+    const Record& r = records.best[at];
+    if (field == "imya") return quote(r.name);
+    if (field == "nachvozrast") return std::to_string(r.firstAge);
+    if (field == "vozrast") return std::to_string(r.age);
+    if (field == "god") return std::to_string(r.year);
+    if (field == "sezon") return quote(r.season);
+    if (field == "sostoyanie") return std::to_string(r.netWorth);
+    if (field == "polojenie") return std::to_string(r.rank);
+    if (field == "ending") return quote(r.ending);
+    throw ScriptError("unknown value " + std::string(name));
+}
+
 }  // namespace
 
 const std::vector<WindowVariables>& windowVariables() {
@@ -120,7 +155,10 @@ const std::vector<WindowVariables>& windowVariables() {
     return sources;
 }
 
-std::string printLine(const Game& game, std::string_view name) { return std::string(name) + " = " + value(game, name); }
+std::string printLine(const Game& game, const Journal& journal, std::string_view name) {
+    if (auto text = journalValue(journal, name)) return std::string(name) + " = " + *text;
+    return std::string(name) + " = " + value(game, name);
+}
 
 std::vector<std::string> dumpLines(const Game& game) {
     if (!game.started()) throw ScriptError("the program has not started");

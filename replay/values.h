@@ -10,6 +10,7 @@
 
 namespace delovar {
 class Game;
+class Journal;
 class WindowModel;
 }  // namespace delovar
 
@@ -24,8 +25,9 @@ struct WindowVariables {
 const std::vector<WindowVariables>& windowVariables();
 
 // The line `NAME = VALUE` for `print NAME`; throws ScriptError for a name
-// that is unknown or belongs to a window that is not open.
-std::string printLine(const Game& game, std::string_view name);
+// that is unknown or belongs to a window that is not open. The records and
+// the history are read from `journal`.
+std::string printLine(const Game& game, const Journal& journal, std::string_view name);
 
 // Every value of GameState, one `NAME = VALUE` line each, in dump order.
 std::vector<std::string> dumpLines(const Game& game);

@@ -1,9 +1,12 @@
 #include "season/incidents.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {
@@ -37,13 +40,15 @@ void streetIncident(Game& game) {
         if (incident.healthLoss > 0) {
             if (s.health == -5) {
                 game.message("Смерть", "Вас подвело здоровье");
-                game.gameOver();
+                game.gameOver(kEndedBeaten);
             }
             add16(s.health, -incident.healthLoss, "здоровье");
-        } else if (s.cash >= incident.theft) {
-            s.cash -= incident.theft;
+            game.note("Здоровье после драки: " + std::to_string(s.health));
         } else if (s.cash >= 0) {
-            s.cash = 0;  // a thief takes what there is; debts stay as they are
+            // A thief takes what there is; debts stay as they are.
+            const std::int32_t taken = std::min(s.cash, incident.theft);
+            s.cash -= taken;
+            game.note("Украдено: " + std::to_string(taken));
         }
         return;
     }

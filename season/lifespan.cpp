@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "ui/forms/contact.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {
@@ -46,7 +47,7 @@ void checkLifespan(Game& game) {
         if (s.doctorRoll != row.target) return;
         if (row.years == kDeath) {
             game.message("Смерть", "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли");
-            game.gameOver();
+            game.gameOver(kEndedIll);
         }
         add16(s.lifespan, row.years, "продолжительность жизни");
         return;
@@ -58,7 +59,7 @@ void checkWin(Game& game) {
     if (!s.topReached || s.netWorth < kWinningWorth) return;
     game.message("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
     game.message("Шлите", "Присылайте свои пожелания по E-mail'у " + std::string(kContactEmail));
-    game.gameOver();
+    game.gameOver(kEndedWon);
 }
 
 }  // namespace delovar

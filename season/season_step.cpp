@@ -67,11 +67,11 @@ void endSeason(Game& game) {
 
     if (s.age >= s.lifespan) {
         game.message("Смерть", "Вы умерли собственной смертью");
-        game.gameOver();
+        game.gameOver(kEndedOld);
     }
     if (s.age == kAccidentAge) {
         game.message("Смерть", "В один прекрасный день вас нечайно сбила машина");
-        game.gameOver();
+        game.gameOver(kEndedAccident);
     }
     checkWin(game);
 

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "game/status.h"
+#include "ui/forms/names.h"
 
 namespace delovar {
 
@@ -19,7 +20,7 @@ void endYear(Game& game) {
     if (s.loan == 0) s.loanYears = 0;
     if (s.loanYears == 10) {
         game.message("Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги");
-        game.gameOver();
+        game.gameOver(kEndedBankrupt);
     }
     if (s.loanYears == 9) game.message("Банк", "Время отдовать кредит");
 

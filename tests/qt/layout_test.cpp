@@ -198,7 +198,7 @@ private slots:
         const QSize client = shown.client()->size();
         QVERIFY(qAbs(client.width() - form.width() * zoom / 15) <= 1 &&
                 qAbs(client.height() - form.height() * zoom / 15) <= 1);
-        QCOMPARE(shown.minimumSize(), shown.maximumSize());
+        if (form.style() != FrameStyle::Sizable) QCOMPARE(shown.minimumSize(), shown.maximumSize());
 
         for (const ControlSpec& described : form.controls()) {
             QWidget* widget = shown.control(described.name);

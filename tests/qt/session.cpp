@@ -77,10 +77,12 @@ void BoxAnswerer::answer(QDialog* box, const QString& prompt, const std::functio
 }
 
 Session::Session(const DataFolder& data, std::vector<std::optional<QString>> answers)
-    : Session(std::move(answers), makeRules(&data)) {}
+    : Session(std::move(answers), Rules{}, nullptr, &data) {}
 
-Session::Session(std::vector<std::optional<QString>> answers, Rules rules, ViewSettings* settings)
-    : game(frontEnd, draws, rules.form ? std::move(rules) : makeRules()) {
+Session::Session(std::vector<std::optional<QString>> answers, Rules rules, ViewSettings* settings,
+                 const DataFolder* data)
+    : game(frontEnd, draws, rules.form ? std::move(rules) : makeRules(data, journal)) {
+    frontEnd.showJournal(journal);
     frontEnd.attach(game);
     frontEnd.onProgramEnded([this] { programEnded = true; });
     frontEnd.watchDraws(draws);

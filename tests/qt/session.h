@@ -14,6 +14,7 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "journal/journal.h"
 #include "persist/data_folder.h"
 #include "ui/forms/names.h"
 #include "ui/qt/casino_motion.h"
@@ -72,7 +73,7 @@ public:
 struct Session {
     // Starts the program; the answers go to the name and age questions.
     explicit Session(std::vector<std::optional<QString>> answers = {QStringLiteral("Иван"), QStringLiteral("30")},
-                     Rules rules = {}, ViewSettings* settings = nullptr);
+                     Rules rules = {}, ViewSettings* settings = nullptr, const DataFolder* data = nullptr);
     // The same with the player's data folder, where a game may wait to resume.
     Session(const DataFolder& data,
             std::vector<std::optional<QString>> answers = {QStringLiteral("Иван"), QStringLiteral("30")});
@@ -89,6 +90,8 @@ struct Session {
     static void settle();
 
     BoxAnswerer boxes;
+    // Made before the game, whose rules fill it (unless a test brings rules of its own).
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     SteadyRandom random;
     WatchedRandom draws{random};
     QtFrontEnd frontEnd;

@@ -101,9 +101,13 @@ void playOneAction(Game& game, Rng& rng) {
     random.seed(static_cast<std::uint32_t>(seed));
     const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(20);  // the parent is gone
     while (std::chrono::steady_clock::now() < stop) {
-        Rules rules = makeRules(&folder);
-        rules.atRest = [keep = rules.atRest, &log](Game& g) {
-            log << hashOf(keptGameText(g.inProgress(), forms::byName)) << std::endl;  // flushed before the write
+        auto journal = std::make_shared<Journal>();
+        Rules rules = makeRules(&folder, journal);
+        rules.atRest = [keep = rules.atRest, journal, &log](Game& g) {
+            Journal atThisRest = *journal;  // with the history this rest keeps
+            atThisRest.atRest(g.state());
+            log << hashOf(keptGameText(g.inProgress(), forms::byName, atThisRest.history()))
+                << std::endl;  // flushed before the write
             keep(g);
         };
         const bool kept = fs::exists(folder.keptGame());

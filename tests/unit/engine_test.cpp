@@ -175,7 +175,7 @@ TEST_F(EngineTest, GameOverLeavesTheHandlerAndForgetsTheMainWindow) {
     bool after = false;
     r.onClick(kMainWindow, "cmdgo", [&after](Game& g) {
         g.message("Смерть", "bye");
-        g.gameOver();
+        g.gameOver("test");
         after = true;
     });
     replay::ScriptedFrontEnd fe([this](std::string line) { lines.push_back(std::move(line)); });

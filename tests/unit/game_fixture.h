@@ -3,6 +3,7 @@
 // draws in, the transcript's lines collected for the test to read.
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     // With the player's data folder, or none.
     explicit GameFixture(const DataFolder* data = nullptr)
         : frontEnd_([this](std::string line) { lines.push_back(std::move(line)); }),
-          game(frontEnd_, random, makeRules(data)) {}
+          game(frontEnd_, random, makeRules(data, journal)) {}
 
     // Starts the program with the two answers and the price list's nineteen draws.
     void start(std::string name = "Иван", std::string age = "30", double priceDraw = 0) {
@@ -62,6 +63,7 @@ private:
 
 public:
     replay::ScriptedRandom random;
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     Game game;
 };
 

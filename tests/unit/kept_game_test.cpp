@@ -47,10 +47,35 @@ TEST(KeptGame, AGameComesBackAsItWasKept) {
     const GameInProgress game = playedGame();
     ASSERT_EQ(game.modelessWindows, std::vector<std::string>{"help2"});
     const std::string text = keptGameText(game, kForms);
-    EXPECT_TRUE(text.starts_with("delovar kept game 1\n"));
+    EXPECT_TRUE(text.starts_with("delovar kept game 2\n"));
     const auto read = readKeptGame(text, kForms);
     ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
     EXPECT_EQ(std::get<GameInProgress>(read), game);
+}
+
+// The history comes back with its events; a file of the first version,
+// which had none, still resumes, with no history.
+TEST(KeptGame, TheHistoryComesBackAndAnOlderFileResumesWithout) {
+    const GameInProgress game = playedGame();
+    GameState later = game.state;
+    later.seasonNumber = 2;
+    later.seasonName = "Лето";
+    later.cash = -2147483647 - 1;
+    std::vector<HistoryEntry> history = {historyEntry(game.state), historyEntry(later)};
+    history[0].events = {"Банк: Время отдовать кредит", "Итоги сезона: \"Kodak\" - Акции\nдешевеют"};
+    const std::string text = keptGameText(game, kForms, history);
+    std::vector<HistoryEntry> read;
+    const auto kept = readKeptGame(text, kForms, &read);
+    ASSERT_TRUE(std::holds_alternative<GameInProgress>(kept)) << describe(std::get<FileFault>(kept));
+    EXPECT_EQ(read, history);
+
+    const std::string older =
+        sealed(replaced(keptGameText(game, kForms), "delovar kept game 2\n", "delovar kept game 1\n"));
+    read = history;
+    const auto resumed = readKeptGame(older, kForms, &read);
+    ASSERT_TRUE(std::holds_alternative<GameInProgress>(resumed)) << describe(std::get<FileFault>(resumed));
+    EXPECT_EQ(std::get<GameInProgress>(resumed), game);
+    EXPECT_TRUE(read.empty());
 }
 
 TEST(KeptGame, AControlTheFileDoesNotNameKeepsItsFirstLook) {
@@ -80,7 +105,7 @@ TEST(KeptGame, ADamagedFileIsRefusedWithWhatIsWrong) {
          replaced(good, "state rabocii 1\n", "state rabocii 2\n"),
          {0, "файл повреждён: контрольная сумма не сходится"}},
         {"another version",
-         sealed(replaced(good, "delovar kept game 1\n", "delovar kept game 2\n")),
+         sealed(replaced(good, "delovar kept game 2\n", "delovar kept game 3\n")),
          {1, "файл другой версии игры"}},
         {"no kept game", sealed("Иван\n" + good), {1, "это не отложенная игра"}},
         {"a value missing", sealed(replaced(good, "state rabocii 1\n", "")), {0, "нет значения rabocii"}},
@@ -99,7 +124,13 @@ TEST(KeptGame, ADamagedFileIsRefusedWithWhatIsWrong) {
         {"an unknown value",
          sealed(replaced(good, "state rabocii 1\n", "state rabochie 1\n")),
          {10, "неизвестное значение"}},
-        {"an unknown line", sealed(replaced(good, "state rabocii 1\n", "history 1\n")), {10, "неизвестная строка"}},
+        {"an unknown line", sealed(replaced(good, "state rabocii 1\n", "story 1\n")), {10, "неизвестная строка"}},
+        {"a history entry cut short",
+         sealed(replaced(good, "state rabocii 1\n", "state rabocii 1\nhistory 1 2\n")),
+         {0, "запись истории неполна"}},
+        {"an event before any history entry",
+         sealed(replaced(good, "state rabocii 1\n", "state rabocii 1\nevent \"Банк\"\n")),
+         {0, "событие без записи истории"}},
         {"an unknown control",
          sealed(replaced(good, "control cmdbar ", "control cmdbarr ")),
          {0, "неизвестный элемент окна"}},

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QTabWidget>
+#include <array>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -16,6 +18,7 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "game/rules.h"
+#include "journal/journal.h"
 #include "ui/forms/forms.h"
 #include "ui/forms/names.h"
 #include "ui/qt/boxes.h"
@@ -81,6 +84,61 @@ bool save(QDialog& box, const QString& folder, const QString& name) {
     const bool saved = save(static_cast<QWidget&>(box), folder, name);
     box.hide();
     return saved;
+}
+
+// Plays seasons of a game, as long as it lasts: each hires, buys or borrows
+// a little, so that the journal has lines and marks to show.
+void playSeasons(delovar::Game& game, int seasons) {
+    const std::array<const char*, 6> steps = {"cmdmicrosoftp", "cmdraboci", "cmdoilp",
+                                              "cmd10000p",     "cmdibmp",   "cmd1000vp"};
+    for (int i = 0; i < seasons && game.mainOpen(); ++i) {
+        game.click(delovar::kMainWindow, steps[static_cast<std::size_t>(i) % steps.size()]);
+        game.click(delovar::kMainWindow, "cmdendturn");
+        if (game.findWindow("et")) game.click("et", "cmdok");
+    }
+}
+
+// The journal, each tab, and the records window, after two short games and
+// a longer one.
+bool saveJournal(delovar::Random& random, const QString& folder) {
+    auto journal = std::make_shared<delovar::Journal>();
+    AnsweringFrontEnd frontEnd({"Иван Петров", "30"});
+    frontEnd.showJournal(journal);
+    delovar::Game game(frontEnd, random, delovar::makeRules(nullptr, journal));
+    frontEnd.attach(game);
+    game.startProgram();
+    for (const int seasons : {3, 6}) {
+        game.click(delovar::kMainWindow, "cmdraboci");
+        game.click(delovar::kMainWindow, "cmdbar");
+        playSeasons(game, seasons);
+        if (game.mainOpen()) game.click(delovar::kMainWindow, "cmdexit");
+        game.click(delovar::kGameOverWindow, "cmdnew");
+    }
+    for (const char* control : {"cmdraboci", "cmdraboci", "cmdbar", "cmdvrach", "cmdzabegalovka"})
+        game.click(delovar::kMainWindow, control);
+    playSeasons(game, 28);
+    game.click(delovar::kMainWindow, std::string(delovar::kJournalItem));
+    frontEnd.refresh();
+    FormWindow* window = frontEnd.window(delovar::kJournalWindow);
+    auto* tabs = window ? window->findChild<QTabWidget*>() : nullptr;
+    if (!tabs) {
+        std::fputs("delovar-screenshots: the journal did not open\n", stderr);
+        return false;
+    }
+    bool ok = true;
+    const std::array<const char*, 4> names = {"journal-fortune", "journal-exchange", "journal-events",
+                                              "journal-records"};
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        ok = save(*window, folder, QString::fromUtf8(names[static_cast<std::size_t>(tab)])) && ok;
+    }
+    // The game ends: the records window marks it.
+    game.click(delovar::kMainWindow, std::string(delovar::kRecordsItem));
+    if (game.mainOpen()) game.click(delovar::kMainWindow, "cmdexit");
+    frontEnd.refresh();
+    if (FormWindow* records = frontEnd.window(delovar::kRecordsWindow)) return save(*records, folder, "records") && ok;
+    std::fputs("delovar-screenshots: the records window did not open\n", stderr);
+    return false;
 }
 
 }  // namespace
@@ -157,7 +215,10 @@ int main(int argc, char** argv) {
     }
 
     for (const delovar::FormSpec* form : delovar::forms::all()) {
-        if (form->name() == delovar::kMainWindow) continue;
+        // The journal's windows are drawn below with a journal in them.
+        if (form->name() == delovar::kMainWindow || form->name() == delovar::kJournalWindow ||
+            form->name() == delovar::kRecordsWindow)
+            continue;
         delovar::WindowModel model(*form);
         // The season results window is filled by the season's step; these
         // lines show the longest news line and its neighbours.
@@ -169,6 +230,8 @@ int main(int argc, char** argv) {
         }
         ok = save(model, folder, QString::fromStdString(form->name())) && ok;
     }
+
+    ok = saveJournal(random, folder) && ok;
 
     // The casino in motion: the wheel turning and the reels rolling, halfway, and the wheel stopped on 7.
     {

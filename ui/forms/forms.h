@@ -16,6 +16,8 @@ const FormSpec& seasonResults();   // "et"
 const FormSpec& healthReport();    // "zdorov"
 const FormSpec& casinoEntrance();  // "payvhod"
 const FormSpec& casino();          // window "kazino"
+const FormSpec& journal();         // "journal"
+const FormSpec& records();         // "records"
 
 // A window by its name; nullptr for a name the game does not have.
 const FormSpec* byName(std::string_view window);

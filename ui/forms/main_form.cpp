@@ -271,6 +271,10 @@ void menus(Controls& c) {
     item(c, "mnuexit", "Выход", "Ctrl+Q", "cmdexit");
     c.back().startsGroup = true;
 
+    menu(c, "mnujournalmenu", "&Журнал");
+    item(c, std::string(kJournalItem), "Журнал…", "Ctrl+J");
+    item(c, std::string(kRecordsItem), "Рекорды…", "Ctrl+R");
+
     menu(c, "mnuview", "&Вид");
     item(c, "mnuzoomin", "Крупнее", "Ctrl++; Ctrl+=");
     item(c, "mnuzoomout", "Мельче", "Ctrl+-");

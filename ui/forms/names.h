@@ -22,6 +22,21 @@ inline constexpr std::string_view kResultsWindow = "et";
 inline constexpr std::string_view kHealthWindow = "zdorov";
 inline constexpr std::string_view kEntranceWindow = "payvhod";
 inline constexpr std::string_view kCasinoWindow = "kazino";
+inline constexpr std::string_view kJournalWindow = "journal";
+inline constexpr std::string_view kRecordsWindow = "records";
+
+// The main window's menu items that open the journal's windows.
+inline constexpr std::string_view kJournalItem = "mnujournal";
+inline constexpr std::string_view kRecordsItem = "mnurecords";
+
+// How a game ended, as the records keep it.
+inline constexpr std::string_view kEndedBankrupt = "bankruptcy";
+inline constexpr std::string_view kEndedBeaten = "beating";
+inline constexpr std::string_view kEndedIll = "health";
+inline constexpr std::string_view kEndedOld = "old-age";
+inline constexpr std::string_view kEndedAccident = "accident";
+inline constexpr std::string_view kEndedWon = "win";
+inline constexpr std::string_view kEndedExit = "exit";
 
 // The main window's hint line, which a mouse move over a control fills.
 inline constexpr std::string_view kHintLine = "txthelp";

@@ -9,8 +9,8 @@ namespace delovar::forms {
 namespace {
 
 using Form = const FormSpec& (*)();
-constexpr std::array<Form, 8> kForms = {
-    &mainWindow, &help, &about, &gameOver, &seasonResults, &healthReport, &casinoEntrance, &casino,
+constexpr std::array<Form, 10> kForms = {
+    &mainWindow, &help, &about, &gameOver, &seasonResults, &healthReport, &casinoEntrance, &casino, &journal, &records,
 };
 
 }  // namespace

@@ -82,4 +82,16 @@ const FormSpec& seasonResults() {
     return form;
 }
 
+// The journal's windows: their content is the journal's, which the front
+// ends draw in a view of their own; the forms name them and their size.
+const FormSpec& journal() {
+    static const FormSpec form(std::string(kJournalWindow), "Журнал", 12000, 8400, FrameStyle::Sizable, true, {});
+    return form;
+}
+
+const FormSpec& records() {
+    static const FormSpec form(std::string(kRecordsWindow), "Рекорды", 9000, 4800, FrameStyle::Sizable, true, {});
+    return form;
+}
+
 }  // namespace delovar::forms

@@ -214,6 +214,14 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     if (form_.closeBox() && actions_.close) actions_.close();
 }
 
+// A window the player may size gives its client area all the room below the bar.
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (form_.style() != FrameStyle::Sizable) return;
+    const int bar = menuBar_ ? menuBar_->height() : 0;
+    client_->setGeometry(0, bar, width(), height() - bar);
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && form_.closeBox() && form_.name() != kMainWindow && actions_.close) {
         actions_.close();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QVBoxLayout>
 
 #include "casino/casino_window.h"
 #include "core/game.h"
@@ -11,6 +12,7 @@
 #include "ui/qt/boxes.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/file_name_box.h"
+#include "ui/qt/journal_views.h"
 #include "ui/qt/looks.h"
 #include "ui/qt/on_screen.h"
 #include "ui/qt/twips.h"
@@ -58,8 +60,10 @@ FormWindow* QtFrontEnd::window(std::string_view name) const {
 
 void QtFrontEnd::refresh() {
     if (!game_) return;
-    for (auto& [name, window] : windows_)
+    for (auto& [name, window] : windows_) {
         if (const WindowModel* model = game_->findWindow(name)) window->showModel(*model);
+        showJournalIn(*window);
+    }
     showNotice();
 }
 
@@ -197,12 +201,39 @@ void QtFrontEnd::windowOpened(const WindowModel& model) {
     auto* window = new FormWindow(model.form(), actionsFor(model.name()));
     windows_.emplace(model.name(), window);
     window->showModel(model);
+    fillJournalWindow(*window);
     showViewState(*window);
     if (game_ && game_->isModal(model.name())) window->setWindowModality(Qt::ApplicationModal);
     place(*window);
+    // The records that open by themselves stand beside the game-over window.
+    if (model.name() == kGameOverWindow)
+        if (FormWindow* records = this->window(kRecordsWindow))
+            records->move(window->frameGeometry().topRight() + QPoint(8, 0));
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// The journal's windows hold a view of the journal, which fills them.
+void QtFrontEnd::fillJournalWindow(FormWindow& window) {
+    QWidget* view = nullptr;
+    if (window.objectName() == toQString(kJournalWindow)) view = new JournalView;
+    if (window.objectName() == toQString(kRecordsWindow)) view = new RecordsView;
+    if (!view) return;
+    auto* layout = new QVBoxLayout(window.client());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    window.setMinimumSize(window.size() / 2);
+    if (const auto size = settings_ ? settings_->size(window.objectName()) : std::nullopt) window.resize(*size);
+    showJournalIn(window);
+}
+
+void QtFrontEnd::showJournalIn(FormWindow& window) const {
+    if (!journal_) return;
+    if (auto* journal = window.client()->findChild<JournalView*>(QString(), Qt::FindDirectChildrenOnly))
+        journal->show(*journal_);
+    if (auto* records = window.client()->findChild<RecordsView*>(QString(), Qt::FindDirectChildrenOnly))
+        records->show(*journal_);
 }
 
 void QtFrontEnd::windowClosed(const WindowModel& model) {
@@ -217,6 +248,8 @@ void QtFrontEnd::windowClosed(const WindowModel& model) {
 // is deleted once the event loop is back.
 void QtFrontEnd::discard(FormWindow* window) {
     if (settings_ && window->isVisible()) settings_->setPlace(window->objectName(), window->pos());
+    if (settings_ && window->isVisible() && window->form().style() == FrameStyle::Sizable)
+        settings_->setSize(window->objectName(), window->size());
     window->hide();
     window->deleteLater();
     discarded_.emplace_back(window);

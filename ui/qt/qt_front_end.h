@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@
 
 namespace delovar {
 class Game;
-}
+class Journal;
+}  // namespace delovar
 
 namespace delovar::qt {
 
@@ -38,6 +40,8 @@ public:
     // Where the zoom, the casino's animations and the windows' places are
     // kept between runs; without it nothing is remembered. Set before the game starts.
     void remember(ViewSettings& settings);
+    // The journal the journal's windows show; set before the game starts.
+    void showJournal(std::shared_ptr<const Journal> journal) { journal_ = std::move(journal); }
     // The game's random source, so that the casino can show what it drew.
     void watchDraws(WatchedRandom& draws) { motion_.watch(draws); }
 
@@ -69,6 +73,8 @@ private:
     void playCasinoMotion();
     void place(FormWindow& window) const;
     void discard(FormWindow* window);
+    void fillJournalWindow(FormWindow& window);
+    void showJournalIn(FormWindow& window) const;
 
     void showNotice();
 
@@ -81,6 +87,7 @@ private:
     std::function<void()> quit_;
     ViewSettings* settings_ = nullptr;
     CasinoMotion motion_;
+    std::shared_ptr<const Journal> journal_;
 };
 
 }  // namespace delovar::qt

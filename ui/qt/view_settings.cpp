@@ -13,6 +13,7 @@ namespace {
 const QString kZoom = QStringLiteral("zoom");
 const QString kAnimations = QStringLiteral("animations");
 QString placeKey(const QString& window) { return QStringLiteral("places/") + window; }
+QString sizeKey(const QString& window) { return QStringLiteral("sizes/") + window; }
 
 }  // namespace
 
@@ -55,6 +56,16 @@ std::optional<QPoint> ViewSettings::place(const QString& window) const {
 
 void ViewSettings::setPlace(const QString& window, QPoint topLeft) {
     if (place(window) != topLeft) settings_->setValue(placeKey(window), topLeft);
+}
+
+std::optional<QSize> ViewSettings::size(const QString& window) const {
+    const QVariant stored = settings_->value(sizeKey(window));
+    if (stored.typeId() != QMetaType::QSize || !stored.toSize().isValid()) return std::nullopt;
+    return stored.toSize();
+}
+
+void ViewSettings::setSize(const QString& window, QSize size) {
+    if (this->size(window) != size) settings_->setValue(sizeKey(window), size);
 }
 
 }  // namespace delovar::qt

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QSettings>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ public:
     // Where a window's frame stood, by the window's name.
     std::optional<QPoint> place(const QString& window) const;
     void setPlace(const QString& window, QPoint topLeft);
+    // The size the player gave a window that may be sized.
+    std::optional<QSize> size(const QString& window) const;
+    void setSize(const QString& window, QSize size);
 
     // The name a file that could not be read was set aside under; empty when none was.
     const QString& setAside() const { return setAside_; }

@@ -1,0 +1,118 @@
+#include "journal/journal.h"
+
+#include "ui/forms/names.h"
+
+namespace delovar {
+namespace {
+
+std::string signedAmount(std::int64_t amount) {
+    return (amount >= 0 ? "+" : "−") + std::to_string(amount < 0 ? -amount : amount);
+}
+
+std::int64_t shareIncome(const GameState& s) {
+    std::int64_t sum = 0;
+    for (const Company& c : s.companies) sum += c.income;
+    return sum;
+}
+
+std::int32_t figure(const HistoryEntry& entry, std::string_view name) { return entry.figures[*historyFigure(name)]; }
+
+}  // namespace
+
+void Journal::atRest(const GameState& state) {
+    if (anew_ || history_.empty()) {
+        history_.assign(1, historyEntry(state));
+        anew_ = false;
+        ++revision_;
+    } else if (figure(history_.back(), "god") != state.year ||
+               figure(history_.back(), "nomersezona") != state.seasonNumber) {
+        HistoryEntry next = historyEntry(state);
+        const HistoryEntry& last = history_.back();
+        // A rank lost at the year's review is told nowhere else.
+        for (const auto& [name, words] : {std::pair{"polojenie", "Положение"}, std::pair{"zdorovie", "Здоровье"}}) {
+            const std::int32_t before = figure(last, name), after = figure(next, name);
+            if (before != after)
+                pending_.push_back(std::string(words) + ": " + std::to_string(before) + " → " + std::to_string(after));
+        }
+        if (seasonStart_) {
+            // The season's income holds the stakes' income too.
+            const GameState& was = *seasonStart_;
+            pending_.push_back("Доход от дел: " + signedAmount(was.income - shareIncome(was)));
+            pending_.push_back("Доход от акций: " + signedAmount(shareIncome(was)));
+            pending_.push_back("Зарплаты и содержание: " + signedAmount(-std::int64_t{was.expenses}));
+            if (state.deposit != was.deposit)
+                pending_.push_back("Проценты по вкладу: " + signedAmount(std::int64_t{state.deposit} - was.deposit));
+            if (state.loan != was.loan)
+                pending_.push_back("Рост кредита: " + signedAmount(std::int64_t{state.loan} - was.loan));
+            pending_.push_back("Наличные: " + std::to_string(was.cash) + " → " + std::to_string(state.cash));
+        }
+        flush();
+        history_.push_back(std::move(next));
+        ++revision_;
+    }
+    flush();
+    seasonStart_.reset();
+}
+
+void Journal::flush() {
+    if (pending_.empty()) return;
+    ++revision_;
+    auto& events = history_.back().events;
+    events.insert(events.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+}
+
+void Journal::record(Game& game) {
+    if (!history_.empty()) flush();
+    const GameState& s = game.state();
+    const Record record{s.name, s.firstAge, s.age, s.year, s.seasonName, s.netWorth, s.rank, game.ending()};
+    if (store_) {
+        std::tie(records_, justEnded_) = store_(game, record);
+    } else {
+        justEnded_ = addRecord(records_, record);
+    }
+    ++revision_;
+}
+
+void installJournal(Rules& rules, const std::shared_ptr<Journal>& journal, bool opensRecords) {
+    rules.gameStart = [start = rules.gameStart, journal](Game& g) {
+        if (start) start(g);
+        journal->startAnew();
+    };
+    // Before the game is kept, so that the kept game holds the history.
+    rules.atRest = [rest = rules.atRest, journal](Game& g) {
+        journal->atRest(g.state());
+        if (rest) rest(g);
+    };
+    rules.messageShown = [shown = rules.messageShown, journal](Game& g, std::string_view title, std::string_view text) {
+        journal->told(std::string(title) + ": " + std::string(text));
+        if (shown) shown(g, title, text);
+    };
+    rules.noted = [noted = rules.noted, journal](Game& g, std::string_view what) {
+        journal->told(std::string(what));
+        if (noted) noted(g, what);
+    };
+    rules.gameEnded = [ended = rules.gameEnded, journal, opensRecords](Game& g) {
+        journal->record(g);
+        if (ended) ended(g);
+        if (opensRecords) g.openWindow(kRecordsWindow, Modality::Modeless);
+    };
+
+    const std::string seasonEnd = std::string(kMainWindow) + ".cmdendturn";
+    rules.clicks[seasonEnd] = [step = rules.clicks[seasonEnd], journal](Game& g) {
+        journal->seasonBegins(g.state());
+        step(g);
+    };
+    const std::string resultsRead = std::string(kResultsWindow) + ".cmdok";
+    rules.clicks[resultsRead] = [close = rules.clicks[resultsRead], journal](Game& g) {
+        for (int i = 0; i < kResultsLines; ++i)
+            if (const std::string& line = g.window(kResultsWindow)[resultsLine(i)].text; !line.empty())
+                journal->told("Итоги сезона: " + line);
+        close(g);
+    };
+
+    rules.onClick(kMainWindow, kJournalItem, [](Game& g) { g.openWindow(kJournalWindow, Modality::Modeless); });
+    rules.onClick(kMainWindow, kRecordsItem, [](Game& g) { g.openWindow(kRecordsWindow, Modality::Modeless); });
+}
+
+}  // namespace delovar

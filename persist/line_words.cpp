@@ -1,0 +1,54 @@
+#include "persist/line_words.h"
+
+#include <cstdio>
+
+#include "core/quoted_text.h"
+
+namespace delovar {
+
+std::uint64_t fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string hex(std::uint64_t n) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(n));
+    return text;
+}
+
+std::optional<std::string_view> Words::word() {
+    if (rest_.empty()) return std::nullopt;
+    const auto end = rest_.find(' ');
+    const std::string_view w = rest_.substr(0, end);
+    rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+    if (w.empty()) return std::nullopt;
+    return w;
+}
+
+std::optional<bool> Words::boolean() {
+    const auto w = word();
+    if (w == "True") return true;
+    if (w == "False") return false;
+    return std::nullopt;
+}
+
+std::optional<std::string> Words::quoted() {
+    std::string_view rest = rest_;
+    auto text = takeQuotedText(rest);
+    if (!text || (!rest.empty() && rest.front() != ' ')) return std::nullopt;
+    rest_ = rest.empty() ? rest : rest.substr(1);
+    return text;
+}
+
+std::optional<std::string> Words::quotedToEnd() {
+    auto text = quoted();
+    if (!text || !done()) return std::nullopt;
+    return text;
+}
+
+}  // namespace delovar

@@ -1,0 +1,48 @@
+#pragma once
+// The line-by-line text files of the data folder: a line's words read from
+// the front (names, numbers, quoted texts), and the check that seals a file.
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace delovar {
+
+// FNV-1a, 64 bits: a file cut short or changed by accident fails it.
+std::uint64_t fnv1a(std::string_view bytes);
+std::string hex(std::uint64_t n);
+
+class Words {
+public:
+    explicit Words(std::string_view line) : rest_(line) {}
+
+    std::optional<std::string_view> word();
+
+    template <typename T>
+    std::optional<T> number() {
+        const auto w = word();
+        if (!w) return std::nullopt;
+        std::int64_t n = 0;
+        const auto [end, error] = std::from_chars(w->data(), w->data() + w->size(), n);
+        if (error != std::errc() || end != w->data() + w->size() || n < std::numeric_limits<T>::min() ||
+            n > std::numeric_limits<T>::max())
+            return std::nullopt;
+        return static_cast<T>(n);
+    }
+
+    std::optional<bool> boolean();
+    // A quoted text (see quotedText), followed by a blank or the line's end.
+    std::optional<std::string> quoted();
+    // A quoted text that ends the line.
+    std::optional<std::string> quotedToEnd();
+
+    bool done() const { return rest_.empty(); }
+
+private:
+    std::string_view rest_;
+};
+
+}  // namespace delovar
