@@ -15,6 +15,20 @@ namespace {
 
 constexpr int kRecordsShown = 10;
 
+// A chart under a line that says what it shows: the exchange's two charts
+// share their legend's names.
+QWidget* titled(const QString& title, QWidget* chart) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 6, 0, 0);
+    layout->setSpacing(2);
+    auto* label = new QLabel(title);
+    label->setContentsMargins(8, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(chart, 1);
+    return box;
+}
+
 }  // namespace
 
 RecordsView::RecordsView(QWidget* parent) : QWidget(parent), table_(new QTableWidget(this)), counts_(new QLabel(this)) {
@@ -88,8 +102,8 @@ JournalView::JournalView(QWidget* parent)
     auto* exchange = new QSplitter(Qt::Vertical);
     exchange->setObjectName(QStringLiteral("exchange"));
     exchange->setChildrenCollapsible(false);
-    exchange->addWidget(prices_);
-    exchange->addWidget(stakes_);
+    exchange->addWidget(titled(QStringLiteral("Цена покупки 1% акций"), prices_));
+    exchange->addWidget(titled(QStringLiteral("Ваши доли акций, %"), stakes_));
     addTab(fortune_, QStringLiteral("&Состояние"));
     addTab(exchange, QStringLiteral("&Биржа"));
     addTab(events_, QStringLiteral("Со&бытия"));
