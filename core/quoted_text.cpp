@@ -1,10 +1,20 @@
 #include "core/quoted_text.h"
 
+#include <algorithm>
+
 namespace delovar {
 
 std::string quotedText(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (std::size_t from = 0; from < text.size();) {
+        // The run up to the next character that needs an escape goes at once.
+        const std::size_t stop = std::min(text.find_first_of("\"\\\r\n", from), text.size());
+        out.append(text, from, stop - from);
+        if (stop == text.size()) break;
+        const char c = text[stop];
+        from = stop + 1;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -18,8 +28,6 @@ std::string quotedText(std::string_view text) {
             case '\n':
                 out += "\\n";
                 break;
-            default:
-                out += c;
         }
     }
     out += '"';

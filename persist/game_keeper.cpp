@@ -85,9 +85,13 @@ bool GameKeeper::keepForClosing(Game& game) {
     return true;
 }
 
-std::string GameKeeper::text(const Game& game) const {
+std::string GameKeeper::text(const Game& game) {
+    if (!historyRevision_ || *historyRevision_ != journal_->revision()) {
+        historyText_ = keptHistoryText(journal_->history());
+        historyRevision_ = journal_->revision();
+    }
     return keptGameText(
-        game.inProgress(), [&](std::string_view w) { return game.formOf(w); }, journal_->history());
+        game.inProgress(), [&](std::string_view w) { return game.formOf(w); }, std::string_view(historyText_));
 }
 
 void GameKeeper::tell(Game& game, const std::string& why, std::string_view what) {

@@ -3,6 +3,7 @@
 // next program start resumes it as it was left, and forgets it when the
 // game is over.
 
+#include <optional>
 #include <string>
 
 #include "journal/journal.h"
@@ -37,11 +38,14 @@ private:
     void setAside(Game& game, const std::string& why);
 
     void tell(Game& game, const std::string& why, std::string_view what);
-    std::string text(const Game& game) const;
+    std::string text(const Game& game);
 
     const DataFolder& folder_;
     std::shared_ptr<Journal> journal_;
-    std::string kept_;   // what the kept game's file holds, or is about to
+    std::string kept_;  // what the kept game's file holds, or is about to
+    // The history's lines, made again only when the journal has changed.
+    std::string historyText_;
+    std::optional<std::uint64_t> historyRevision_;
     bool told_ = false;  // the player knows that keeping fails
     FileWriter writer_;  // last: it stops, finishing its work, before the rest goes
 };

@@ -167,8 +167,32 @@ const FormSpec& mainForm(const FormLookup& forms) {
 
 }  // namespace
 
+std::string keptHistoryText(const std::vector<HistoryEntry>& history) {
+    std::string text;
+    for (const HistoryEntry& entry : history) {
+        text += "history";
+        for (const std::int32_t figure : entry.figures) {
+            text += ' ';
+            text += std::to_string(figure);
+        }
+        text += ' ';
+        text += quotedText(entry.season);
+        text += '\n';
+        for (const std::string& event : entry.events) {
+            text += "event ";
+            text += quotedText(event);
+            text += '\n';
+        }
+    }
+    return text;
+}
+
 std::string keptGameText(const GameInProgress& game, const FormLookup& forms,
                          const std::vector<HistoryEntry>& history) {
+    return keptGameText(game, forms, std::string_view(keptHistoryText(history)));
+}
+
+std::string keptGameText(const GameInProgress& game, const FormLookup& forms, std::string_view historyText) {
     const FormSpec& main = mainForm(forms);
     std::string text;
     text.reserve(16 * 1024);
@@ -198,21 +222,7 @@ std::string keptGameText(const GameInProgress& game, const FormLookup& forms,
         text += window;
         text += '\n';
     }
-    for (const HistoryEntry& entry : history) {
-        text += "history";
-        for (const std::int32_t figure : entry.figures) {
-            text += ' ';
-            text += std::to_string(figure);
-        }
-        text += ' ';
-        text += quotedText(entry.season);
-        text += '\n';
-        for (const std::string& event : entry.events) {
-            text += "event ";
-            text += quotedText(event);
-            text += '\n';
-        }
-    }
+    text += historyText;
     const std::uint64_t check = fnv1a(text);
     text += "check ";
     text += hex(check);

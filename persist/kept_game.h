@@ -35,6 +35,10 @@ using FormLookup = std::function<const FormSpec*(std::string_view window)>;
 
 std::string keptGameText(const GameInProgress& game, const FormLookup& forms,
                          const std::vector<HistoryEntry>& history = {});
+// The same with the history's lines made beforehand by keptHistoryText, so
+// that a keeper need not make them again while the history stays as it was.
+std::string keptGameText(const GameInProgress& game, const FormLookup& forms, std::string_view historyText);
+std::string keptHistoryText(const std::vector<HistoryEntry>& history);
 // The history, when `history` is given, goes there.
 std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, const FormLookup& forms,
                                                      std::vector<HistoryEntry>* history = nullptr);
