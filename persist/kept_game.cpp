@@ -223,22 +223,15 @@ std::string keptGameText(const GameInProgress& game, const FormLookup& forms, st
         text += '\n';
     }
     text += historyText;
-    const std::uint64_t check = fnv1a(text);
-    text += "check ";
-    text += hex(check);
-    text += '\n';
+    seal(text);
     return text;
 }
 
 std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, const FormLookup& forms,
                                                      std::vector<HistoryEntry>* history) {
-    // The check first: a file cut short or changed by accident goes no further.
-    const std::string_view checkWord = "\ncheck ";
-    const auto checkAt = text.rfind(checkWord);
-    if (checkAt == std::string_view::npos) return FileFault{0, "файл неполон"};
-    const std::string_view body = text.substr(0, checkAt + 1);
-    if (text.substr(checkAt + checkWord.size()) != hex(fnv1a(body)) + "\n")
-        return FileFault{0, "файл повреждён: контрольная сумма не сходится"};
+    const auto sealedBody = unsealed(text);
+    if (const auto* fault = std::get_if<FileFault>(&sealedBody)) return *fault;
+    const std::string_view body = std::get<std::string_view>(sealedBody);
 
     std::vector<std::string_view> lines;
     for (std::string_view rest = body; !rest.empty();) {

@@ -21,6 +21,24 @@ std::string hex(std::uint64_t n) {
     return text;
 }
 
+void seal(std::string& text) {
+    const std::string check = hex(fnv1a(text));
+    text += "check ";
+    text += check;
+    text += '\n';
+}
+
+std::variant<std::string_view, FileFault> unsealed(std::string_view text) {
+    // The check first: a file cut short or changed by accident goes no further.
+    const std::string_view checkWord = "\ncheck ";
+    const auto checkAt = text.rfind(checkWord);
+    if (checkAt == std::string_view::npos) return FileFault{0, "файл неполон"};
+    const std::string_view body = text.substr(0, checkAt + 1);
+    if (text.substr(checkAt + checkWord.size()) != hex(fnv1a(body)) + "\n")
+        return FileFault{0, "файл повреждён: контрольная сумма не сходится"};
+    return body;
+}
+
 std::optional<std::string_view> Words::word() {
     if (rest_.empty()) return std::nullopt;
     const auto end = rest_.find(' ');

@@ -8,12 +8,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+
+#include "persist/saved_game_text.h"
 
 namespace delovar {
 
 // FNV-1a, 64 bits: a file cut short or changed by accident fails it.
 std::uint64_t fnv1a(std::string_view bytes);
 std::string hex(std::uint64_t n);
+
+// Ends a text with the line "check <fnv1a of all before it>".
+void seal(std::string& text);
+// A sealed text without its check line; the fault, on line 0, when the
+// check is missing or does not match.
+std::variant<std::string_view, FileFault> unsealed(std::string_view text);
 
 class Words {
 public:

@@ -63,17 +63,14 @@ std::string recordsText(const RecordTable& table) {
                 ' ' + std::to_string(r.netWorth) + ' ' + std::to_string(r.rank) + ' ' + r.ending + ' ' +
                 quotedText(r.season) + ' ' + quotedText(r.name) + '\n';
     }
-    text += "check " + hex(fnv1a(text)) + "\n";
+    seal(text);
     return text;
 }
 
 std::variant<RecordTable, FileFault> readRecords(std::string_view text) {
-    const std::string_view checkWord = "\ncheck ";
-    const auto checkAt = text.rfind(checkWord);
-    if (checkAt == std::string_view::npos) return FileFault{0, "файл неполон"};
-    const std::string_view body = text.substr(0, checkAt + 1);
-    if (text.substr(checkAt + checkWord.size()) != hex(fnv1a(body)) + "\n")
-        return FileFault{0, "файл повреждён: контрольная сумма не сходится"};
+    const auto sealedBody = unsealed(text);
+    if (const auto* fault = std::get_if<FileFault>(&sealedBody)) return *fault;
+    const std::string_view body = std::get<std::string_view>(sealedBody);
 
     RecordTable table;
     int number = 0;
