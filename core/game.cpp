@@ -28,6 +28,16 @@ void Rules::onClick(std::string_view window, std::string_view control, Handler h
     clicks[key(window, control)] = std::move(handler);
 }
 
+void Rules::aroundClick(std::string_view window, std::string_view control,
+                        std::function<void(Game&, const Handler& inner)> wrapper) {
+    const auto installed = clicks.find(key(window, control));
+    if (installed == clicks.end())
+        throw std::logic_error("no handler to wrap for " + std::string(window) + "." + std::string(control));
+    installed->second = [inner = std::move(installed->second), wrapper = std::move(wrapper)](Game& g) {
+        wrapper(g, inner);
+    };
+}
+
 void Rules::onLoad(std::string_view window, Handler handler) { load[std::string(window)] = std::move(handler); }
 
 void Rules::onCloseBox(std::string_view window, Handler handler) {
@@ -45,7 +55,7 @@ struct Game::OpenWindow {
 // an action whose result does not fit can be undone whole. The main window
 // is not copied: its journal keeps what the action overwrote.
 struct Game::Snapshot {
-    Snapshot(Game& game) : game(game), state(game.state_), main(game.main_.get()), serial(game.serial_) {
+    explicit Snapshot(Game& game) : game(game), state(game.state_), main(game.main_.get()), serial(game.serial_) {
         mainMark = main->mark();
         mainCaption = main->caption;
         for (const auto& w : game.windows_) windows.emplace_back(w.serial, *w.model);

@@ -54,6 +54,10 @@ struct Rules {
     std::function<void(Game&, std::string_view what)> noted;
 
     void onClick(std::string_view window, std::string_view control, Handler handler);
+    // Puts `wrapper` around the handler installed for a click, which must
+    // exist; the wrapper is given the handler it replaces.
+    void aroundClick(std::string_view window, std::string_view control,
+                     std::function<void(Game&, const Handler& inner)> wrapper);
     void onLoad(std::string_view window, Handler handler);
     void onCloseBox(std::string_view window, Handler handler);
 };

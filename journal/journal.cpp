@@ -98,18 +98,16 @@ void installJournal(Rules& rules, const std::shared_ptr<Journal>& journal, bool 
         if (opensRecords) g.openWindow(kRecordsWindow, Modality::Modeless);
     };
 
-    const std::string seasonEnd = std::string(kMainWindow) + ".cmdendturn";
-    rules.clicks[seasonEnd] = [step = rules.clicks[seasonEnd], journal](Game& g) {
+    rules.aroundClick(kMainWindow, "cmdendturn", [journal](Game& g, const Handler& step) {
         journal->seasonBegins(g.state());
         step(g);
-    };
-    const std::string resultsRead = std::string(kResultsWindow) + ".cmdok";
-    rules.clicks[resultsRead] = [close = rules.clicks[resultsRead], journal](Game& g) {
+    });
+    rules.aroundClick(kResultsWindow, "cmdok", [journal](Game& g, const Handler& close) {
         for (int i = 0; i < kResultsLines; ++i)
             if (const std::string& line = g.window(kResultsWindow)[resultsLine(i)].text; !line.empty())
                 journal->told("Итоги сезона: " + line);
         close(g);
-    };
+    });
 
     rules.onClick(kMainWindow, kJournalItem, [](Game& g) { g.openWindow(kJournalWindow, Modality::Modeless); });
     rules.onClick(kMainWindow, kRecordsItem, [](Game& g) { g.openWindow(kRecordsWindow, Modality::Modeless); });
