@@ -30,7 +30,8 @@ class QuietFrontEnd : public FrontEnd {
 public:
     std::string file;
     void message(std::string_view, std::string_view) override {}
-    std::string input(std::string_view title, std::string_view, std::string_view) override {
+    bool question(std::string_view, std::string_view) override { return true; }
+    std::optional<std::string> input(std::string_view title, std::string_view, std::string_view) override {
         if (title == "Имя") return "Иван";
         if (title == "Возраст") return "30";
         return file;

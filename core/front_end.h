@@ -3,6 +3,8 @@
 // news of windows coming and going. The Qt windows and the scripted player
 // both implement it; unit tests use a fake.
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,20 +20,32 @@ struct FileChoice {
     bool saving = false;
 };
 
+// A front end that cannot go on with the player's answer (a script with no
+// answer queued) throws this. It is no fault of the rules: the engine lets it
+// through instead of undoing the action.
+class FrontEndStopped : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
 
     // A modal message box with the information icon and OK.
     virtual void message(std::string_view title, std::string_view text) = 0;
-    // A modal input box with OK and Cancel; Cancel gives an empty answer.
-    virtual std::string input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) = 0;
+    // A modal input box with OK and Cancel; Cancel gives nullopt, while OK
+    // with an empty text gives an empty answer.
+    virtual std::optional<std::string> input(std::string_view title, std::string_view prompt,
+                                             std::string_view defaultAnswer) = 0;
     // An input box for a saved game's name; a front end that offers no more
     // than the text asks as input() does.
-    virtual std::string inputFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
-                                      const FileChoice&) {
+    virtual std::optional<std::string> inputFileName(std::string_view title, std::string_view prompt,
+                                                     std::string_view defaultAnswer, const FileChoice&) {
         return input(title, prompt, defaultAnswer);
     }
+    // A modal question box with "Да" and "Нет" (Esc is "Нет"): true for "Да".
+    virtual bool question(std::string_view title, std::string_view text) = 0;
     // A short notice that needs no answer (a save is done); shown for a few
     // seconds where it does not get in the way, or not at all.
     virtual void notice(std::string_view) {}

@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -76,6 +77,16 @@ struct Game::Snapshot {
     std::uint64_t serial;                                        // windows opened after this belong to the action
 };
 
+// What a click found, to tell afterwards whether it was a step to undo and
+// whether it put the game in progress.
+struct Game::ClickStart {
+    bool onMain = false;
+    GameState state;
+    std::vector<ControlState> mainControls;  // a main window click's only
+    std::uint64_t draws = 0;
+    std::uint64_t gameStarts = 0;
+};
+
 std::shared_ptr<Game::Snapshot> Game::snapshot() { return std::make_shared<Snapshot>(*this); }
 
 void Game::forgetMarks() {
@@ -127,6 +138,9 @@ void Game::openMainWindow() {
     main_ = std::make_unique<WindowModel>(*form);
     if (rules_.gameStart) rules_.gameStart(*this);
     mainOpen_ = true;
+    played_ = false;
+    ++gameStarts_;
+    forgetUndoSteps();
     frontEnd_.windowOpened(*main_);
 }
 
@@ -176,7 +190,14 @@ Reach Game::click(std::string_view window, std::string_view control) {
     WindowModel& model = window == rules_.mainWindow ? *main_ : *windows_[position(window)].model;
     const ControlSpec& described = *model.form().find(control);
     if (described.kind == ControlKind::MenuItem && !described.clicks.empty()) return click(window, described.clicks);
+    if (!model.enabled(control)) return Reach::Taken;
+    if (window == rules_.mainWindow && control == rules_.undoItem) {
+        undoLatestStep();
+        afterAction();
+        return Reach::Taken;
+    }
 
+    const ClickStart start = clickStarts(window);
     auto before = snapshot();
     if (described.kind == ControlKind::CheckBox) {
         ControlState& box = model[control];
@@ -184,8 +205,69 @@ Reach Game::click(std::string_view window, std::string_view control) {
     }
     const auto handler = rules_.clicks.find(key(window, control));
     if (handler != rules_.clicks.end()) dispatch(handler->second, before);
+    clickEnded(start, control);
     afterAction();
     return Reach::Taken;
+}
+
+Game::ClickStart Game::clickStarts(std::string_view window) const {
+    ClickStart start{window == rules_.mainWindow, state_, {}, random_.draws, gameStarts_};
+    if (start.onMain) start.mainControls = main_->controls();
+    return start;
+}
+
+void Game::clickEnded(const ClickStart& start, std::string_view control) {
+    const bool declined = std::exchange(declined_, false);
+    // A game started or loaded by this click begins here; a game over forgot
+    // the steps already.
+    if (start.gameStarts != gameStarts_ || !mainOpen_) return;
+    GameState now = state_;
+    now.restarted = start.state.restarted;
+    now.newsLine = start.state.newsLine;
+    if (now != start.state) played_ = true;
+
+    if (random_.draws != start.draws) {
+        forgetUndoSteps();
+    } else if (start.onMain && std::ranges::find(rules_.undoBarriers, control) != rules_.undoBarriers.end()) {
+        if (!declined) forgetUndoSteps();
+    } else if (start.onMain) {
+        // The hint line follows the mouse: it is no part of a step.
+        std::vector<ControlState> controls = main_->controls();
+        if (const int hint = main_->form().indexOf(rules_.hintLine); hint >= 0)
+            controls[static_cast<std::size_t>(hint)] = start.mainControls[static_cast<std::size_t>(hint)];
+        if (state_ != start.state || controls != start.mainControls) {
+            undoSteps_.push_back({start.state, start.mainControls});
+            if (undoSteps_.size() > kUndoSteps) undoSteps_.pop_front();
+        }
+    }
+    showUndoItem();
+}
+
+void Game::undoLatestStep() {
+    if (undoSteps_.empty()) return;
+    UndoStep step = std::move(undoSteps_.back());
+    undoSteps_.pop_back();
+    // The hint line keeps what it shows.
+    if (const int hint = main_->form().indexOf(rules_.hintLine); hint >= 0)
+        step.mainControls[static_cast<std::size_t>(hint)] = main_->controls()[static_cast<std::size_t>(hint)];
+    state_ = std::move(step.state);
+    main_->setControls(std::move(step.mainControls));
+    showUndoItem();
+}
+
+void Game::forgetUndoSteps() {
+    undoSteps_.clear();
+    showUndoItem();
+}
+
+void Game::showUndoItem() {
+    if (main_ && !rules_.undoItem.empty()) main_->setEnabled(rules_.undoItem, !undoSteps_.empty());
+}
+
+void Game::gameLoaded() {
+    played_ = false;
+    ++gameStarts_;
+    forgetUndoSteps();
 }
 
 Reach Game::hover(std::string_view window, std::string_view control) {
@@ -235,9 +317,17 @@ void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& bef
     try {
         handler(*this);
     } catch (const Overflow& overflow) {
-        undo(*before, overflow.value());
+        undo(*before);
+        if (rules_.refused) rules_.refused(*this, overflow.value());
     } catch (const GameOverSignal&) {
     } catch (const ProgramEndedSignal&) {
+    } catch (const FrontEndStopped&) {
+        throw;
+    } catch (const std::exception&) {
+        // A fault of the game's own code never ends the program: the action
+        // is undone as a refused one is.
+        undo(*before);
+        if (rules_.failed) rules_.failed(*this);
     }
     action_ = std::move(outer);
 
@@ -257,7 +347,7 @@ void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& bef
     }
 }
 
-void Game::undo(const Snapshot& before, const std::string& what) {
+void Game::undo(const Snapshot& before) {
     state_ = before.state;
     if (main_.get() != before.main) {
         for (auto& replaced : replacedMains_)
@@ -271,7 +361,6 @@ void Game::undo(const Snapshot& before, const std::string& what) {
         for (const auto& [serial, model] : before.windows)
             if (serial == w.serial) *w.model = model;
     pending_.clear();
-    if (rules_.refused) rules_.refused(*this, what);
 }
 
 std::vector<const WindowModel*> Game::openWindows() const {
@@ -307,16 +396,32 @@ void Game::message(std::string_view title, std::string_view text) {
 }
 
 std::string Game::ask(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) {
-    std::string answer = frontEnd_.input(title, prompt, defaultAnswer);
+    std::optional<std::string> answer = frontEnd_.input(title, prompt, defaultAnswer);
     if (ended_) throw ProgramEndedSignal{};
+    return answer.value_or(std::string());
+}
+
+std::optional<std::string> Game::askOrCancel(std::string_view title, std::string_view prompt,
+                                             std::string_view defaultAnswer) {
+    std::optional<std::string> answer = frontEnd_.input(title, prompt, defaultAnswer);
+    if (ended_) throw ProgramEndedSignal{};
+    if (!answer) declined_ = true;
     return answer;
 }
 
-std::string Game::askFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
-                              const FileChoice& choice) {
-    std::string answer = frontEnd_.inputFileName(title, prompt, defaultAnswer, choice);
+std::optional<std::string> Game::askFileName(std::string_view title, std::string_view prompt,
+                                             std::string_view defaultAnswer, const FileChoice& choice) {
+    std::optional<std::string> answer = frontEnd_.inputFileName(title, prompt, defaultAnswer, choice);
     if (ended_) throw ProgramEndedSignal{};
+    if (!answer) declined_ = true;
     return answer;
+}
+
+bool Game::question(std::string_view title, std::string_view text) {
+    const bool yes = frontEnd_.question(title, text);
+    if (ended_) throw ProgramEndedSignal{};
+    if (!yes) declined_ = true;
+    return yes;
 }
 
 void Game::notice(std::string_view text) { frontEnd_.notice(text); }
@@ -326,7 +431,7 @@ void Game::note(std::string_view what) {
 }
 
 GameInProgress Game::inProgress() const {
-    GameInProgress kept{state_, main_->controls(), {}};
+    GameInProgress kept{state_, main_->controls(), {}, played_};
     for (const auto& w : windows_)
         if (w.modality == Modality::Modeless) kept.modelessWindows.push_back(w.model->name());
     return kept;
@@ -341,6 +446,9 @@ void Game::resumeGame(const GameInProgress& kept) {
     state_ = kept.state;
     state_.restarted = true;
     mainOpen_ = true;
+    played_ = kept.played;
+    ++gameStarts_;
+    forgetUndoSteps();
     frontEnd_.windowOpened(*main_);
     for (const std::string& window : kept.modelessWindows) openWindow(window, Modality::Modeless);
 }
@@ -369,6 +477,7 @@ void Game::closeWindow(std::string_view name) {
 
 void Game::gameOver(std::string_view ending) {
     pending_.clear();
+    forgetUndoSteps();
     ending_ = ending;
     closeMainWindow();
     if (rules_.gameEnded) rules_.gameEnded(*this);

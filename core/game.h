@@ -7,8 +7,10 @@
 // for (the season results, the casino) takes a continuation that runs once
 // the window, and any modal window its closing handler opened, are closed.
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +38,16 @@ struct Rules {
     std::function<GameState(const GameState& ended)> nextGame;
     // Tells the player that an action was undone: `what` would not have fit.
     std::function<void(Game&, const std::string& what)> refused;
+    // Tells the player that an action was undone since the game's own code
+    // failed in it.
+    std::function<void(Game&)> failed;
+    // The main window's menu item that steps back over the player's latest
+    // action of the season; the engine answers it and greys it when there is
+    // nothing to undo. Empty: no undo.
+    std::string undoItem;
+    // Main window controls whose click forgets every step there is to undo,
+    // unless the player declined its box (Cancel, "Нет") and so changed nothing.
+    std::vector<std::string> undoBarriers;
     Handler gameStart;                                // the main window's load
     std::unordered_map<std::string, Handler> load;    // other windows' load, by window
     std::unordered_map<std::string, Handler> clicks;  // by "window.control"
@@ -72,6 +84,7 @@ struct GameInProgress {
     GameState state;
     std::vector<ControlState> mainControls;    // in the order of the main window's form
     std::vector<std::string> modelessWindows;  // left open, in the order they were opened
+    bool played = false;                       // see Game::played()
     bool operator==(const GameInProgress&) const = default;
 };
 
@@ -124,9 +137,16 @@ public:
     Random& random() { return random_; }
 
     void message(std::string_view title, std::string_view text);
+    // An input box whose Cancel is an empty answer.
     std::string ask(std::string_view title, std::string_view prompt, std::string_view defaultAnswer);
-    std::string askFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
-                            const FileChoice& choice);
+    // An input box; Cancel gives nullopt, and the click that asked counts as
+    // declined: it changed nothing.
+    std::optional<std::string> askOrCancel(std::string_view title, std::string_view prompt,
+                                           std::string_view defaultAnswer);
+    std::optional<std::string> askFileName(std::string_view title, std::string_view prompt,
+                                           std::string_view defaultAnswer, const FileChoice& choice);
+    // A question box: true for "Да"; "Нет" makes the click declined, as Cancel does.
+    bool question(std::string_view title, std::string_view text);
     void notice(std::string_view text);
     // Tells the journal what happened where no box says it, such as the
     // money a thief took; the player sees nothing now.
@@ -136,6 +156,17 @@ public:
     // program start only, that game opened again as it was (`novaya` set).
     GameInProgress inProgress() const;
     void resumeGame(const GameInProgress& kept);
+    // Whether the game is in progress: a click since its start or load changed
+    // a value of its state (other than the restart flag and the news line).
+    // Undoing does not take it back.
+    bool played() const { return played_; }
+    // A game read from a file has replaced the running one: it starts afresh,
+    // not in progress, with nothing to undo.
+    void gameLoaded();
+    // Whether the undo item has a step to take back.
+    bool canUndo() const { return !undoSteps_.empty(); }
+    // The longest way back: older steps are forgotten first.
+    static constexpr std::size_t kUndoSteps = 200;
 
     // Opens a window (its load handler runs first). A window already open is
     // left as it is. `afterClose` runs once it has closed (see above).
@@ -155,6 +186,26 @@ public:
 private:
     struct OpenWindow;
     struct Snapshot;
+    struct ClickStart;
+    // The rules' draws, counted: a click that draws cannot be undone.
+    class CountedRandom : public Random {
+    public:
+        explicit CountedRandom(Random& source) : source_(source) {}
+        double uniform() override {
+            ++draws;
+            return source_.uniform();
+        }
+        void reseedFromClock() override { source_.reseedFromClock(); }
+        std::uint64_t draws = 0;
+
+    private:
+        Random& source_;
+    };
+    // What the undo item puts back: the game and the main window before a step.
+    struct UndoStep {
+        GameState state;
+        std::vector<ControlState> mainControls;
+    };
 
     void openMainWindow();
     void closeMainWindow();
@@ -162,11 +213,16 @@ private:
     void afterAction();
     std::shared_ptr<Snapshot> snapshot();
     void forgetMarks();
-    void undo(const Snapshot& before, const std::string& what);
+    void undo(const Snapshot& before);
+    ClickStart clickStarts(std::string_view window) const;
+    void clickEnded(const ClickStart& start, std::string_view control);
+    void undoLatestStep();
+    void forgetUndoSteps();
+    void showUndoItem();
     std::size_t position(std::string_view window) const;  // npos when not open
 
     FrontEnd& frontEnd_;
-    Random& random_;
+    CountedRandom random_;
     Rules rules_;
     GameState state_;
     int liveSnapshots_ = 0;
@@ -182,6 +238,10 @@ private:
     // What waits for a window to close, each with the action it belongs to.
     using Waiting = std::vector<std::pair<Handler, std::shared_ptr<Snapshot>>>;
     Waiting pending_;
+    std::deque<UndoStep> undoSteps_;  // the latest last
+    bool played_ = false;
+    bool declined_ = false;        // the running click met Cancel or "Нет"
+    std::uint64_t gameStarts_ = 0;  // counts games started, loaded and resumed
 };
 
 }  // namespace delovar

@@ -65,6 +65,7 @@ inline constexpr std::array<std::string_view, 10> kCompanyBoxStems = {
     "microsoft", "ibm", "mara", "oil", "microsystem", "creative", "ntt", "gramada", "misumi", "kodak"};
 
 inline constexpr int kMaxWorkers = 50;
+inline constexpr std::int16_t kFirstYear = 1999;  // every game starts in its spring
 
 struct GameState {
     // The player. `name`, `firstAge` and `restarted` outlive a restarted game;

@@ -1,5 +1,6 @@
 #include "core/window_model.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace delovar {
@@ -20,7 +21,20 @@ const ControlState& WindowModel::operator[](std::string_view control) const {
 
 void WindowModel::setControls(std::vector<ControlState> controls) {
     if (controls.size() != controls_.size()) throw std::logic_error("window " + name() + ": wrong number of controls");
-    controls_ = std::move(controls);
+    // Through touch(): a mark taken before must still roll this back.
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls_[i] != controls[i]) touch(i) = std::move(controls[i]);
+}
+
+bool WindowModel::enabled(std::string_view control) const {
+    return std::find(disabled_.begin(), disabled_.end(), control) == disabled_.end();
+}
+
+void WindowModel::setEnabled(std::string_view control, bool enabled) {
+    if (!form_->find(control)) throw std::logic_error("window " + name() + " has no control " + std::string(control));
+    const auto found = std::find(disabled_.begin(), disabled_.end(), control);
+    if (enabled && found != disabled_.end()) disabled_.erase(found);
+    if (!enabled && found == disabled_.end()) disabled_.emplace_back(control);
 }
 
 ControlState* WindowModel::find(std::string_view control) {

@@ -49,6 +49,12 @@ public:
     void rollBack(std::size_t mark);
     void forgetMarks();  // no mark is wanted any more
 
+    // Whether a control takes clicks now: a menu item with nothing to do is
+    // greyed. The rules keep it; it is no part of what the window shows of
+    // the game, so undoing and keeping the game leave it alone.
+    bool enabled(std::string_view control) const;
+    void setEnabled(std::string_view control, bool enabled);
+
     std::string caption;  // the window's own caption
     // The window's own variables (the casino's chips, for one); they live and
     // die with the window, so every opening starts from nothing.
@@ -60,6 +66,7 @@ private:
     const FormSpec* form_;
     std::vector<ControlState> controls_;
     std::vector<std::pair<std::size_t, ControlState>> journal_;
+    std::vector<std::string> disabled_;       // controls that take no clicks now
     std::vector<std::uint64_t> journaledAt_;  // the mark each control was last journaled under
     std::uint64_t markId_ = 0;                // 0: no mark, nothing is journaled
 };

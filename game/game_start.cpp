@@ -120,7 +120,7 @@ void applyStartValues(GameState& s) {
     s.expenses = 0;
     s.loanYears = 0;
     s.seasonNumber = 1;
-    s.year = 1999;
+    s.year = kFirstYear;
     s.seasonName = std::string(seasonName(1));
     for (std::size_t i = 0; i < s.companies.size(); ++i) s.companies[i].value = kStartValues[i];
     s.cash = 100000;

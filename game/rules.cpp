@@ -14,11 +14,20 @@
 namespace delovar {
 namespace {
 
-void leavingTheGame(Rules& rules) {
+// With a data folder "NEW" and "Выход" ask before they end a game in
+// progress; "Выйти" does what the close box does, which keeps the game there.
+void leavingTheGame(Rules& rules, bool asks) {
     rules.gameOverWindow = kGameOverWindow;
     rules.nextGame = nextGame;
-    rules.onClick(kMainWindow, "cmdnew", [](Game& g) { g.restart(); });
-    rules.onClick(kMainWindow, "cmdexit", [](Game& g) { g.gameOver(kEndedExit); });
+    rules.onClick(kMainWindow, "cmdnew", [asks](Game& g) {
+        if (asks && g.played() && !g.question("Новая игра", "Начать новую игру? Эта игра закончится.")) return;
+        g.restart();
+    });
+    rules.onClick(kMainWindow, "cmdexit", [asks](Game& g) {
+        if (asks && g.played() && !g.question("Выход", "Закончить эту игру?")) return;
+        g.gameOver(kEndedExit);
+    });
+    rules.onClick(kMainWindow, kQuitItem, [](Game& g) { g.closeByPlayer(kMainWindow); });
     rules.onClick(kGameOverWindow, "cmdnew", [](Game& g) { g.restart(); });
     rules.onClick(kGameOverWindow, "cmdexit", [](Game& g) { g.endProgram(); });
 }
@@ -34,6 +43,18 @@ void refused(Game& game, const std::string& what) {
     game.message("Слишком много", "Значение «" + what + "» вышло бы за допустимые пределы. Действие отменено.");
 }
 
+void failed(Game& game) {
+    game.message("Ошибка", "В игре случилась ошибка, и действие не удалось. Действие отменено, игру можно продолжать.");
+}
+
+// Undo steps back over the season's purchases, sales, hires, the bank and the
+// exchange; the season's end, a save or load, a new game and the casino
+// close the way back.
+void undoingSteps(Rules& rules) {
+    rules.undoItem = kUndoItem;
+    rules.undoBarriers = {"cmdendturn", "cmdload", "cmdsave", "cmdnew", "cmdkazino"};
+}
+
 }  // namespace
 
 Rules makeRules(const DataFolder* data, std::shared_ptr<Journal> journal) {
@@ -43,11 +64,13 @@ Rules makeRules(const DataFolder* data, std::shared_ptr<Journal> journal) {
     rules.mainWindow = kMainWindow;
     rules.hintLine = kHintLine;
     rules.refused = refused;
+    rules.failed = failed;
+    undoingSteps(rules);
     rules.gameStart = [](Game& g) {
         startGame(g);
         refreshExchange(g);
     };
-    leavingTheGame(rules);
+    leavingTheGame(rules, data != nullptr);
     secondaryWindows(rules);
     installFinanceRules(rules);
     installAssetRules(rules);

@@ -92,10 +92,13 @@ void installJournal(Rules& rules, const std::shared_ptr<Journal>& journal, bool 
         journal->told(std::string(what));
         if (noted) noted(g, what);
     };
+    // A game that ended before its first season did was hardly played: it
+    // is not recorded (a second copy of the program closed at once, say).
     rules.gameEnded = [ended = rules.gameEnded, journal, opensRecords](Game& g) {
-        journal->record(g);
+        const bool played = g.state().seasonNumber != 1 || g.state().year != kFirstYear;
+        if (played) journal->record(g);
         if (ended) ended(g);
-        if (opensRecords) g.openWindow(kRecordsWindow, Modality::Modeless);
+        if (played && opensRecords) g.openWindow(kRecordsWindow, Modality::Modeless);
     };
 
     rules.aroundClick(kMainWindow, "cmdendturn", [journal](Game& g, const Handler& step) {

@@ -19,6 +19,7 @@ namespace {
 const std::string kHeaderStart = "delovar kept game ";
 const std::string kHeader = kHeaderStart + std::to_string(kKeptGameVersion);
 const std::string kHeaderWithoutHistory = kHeaderStart + "1";
+const std::string kHeaderWithoutPlayed = kHeaderStart + "2";
 
 // Every value of the state with its name, the saved ones first.
 const std::vector<const StateField*>& allFields() {
@@ -67,6 +68,7 @@ public:
         seenControls_.assign(main.controls().size(), false);
         for (std::size_t i = 0; i < allFields().size(); ++i) fieldIndex_.emplace(allFields()[i]->name, i);
         seenFields_.assign(allFields().size(), false);
+        game_.played = true;  // unless the file says otherwise (older ones do not)
     }
 
     // Why the line cannot be read, or nullopt.
@@ -78,6 +80,7 @@ public:
         if (kind == "window") return window(words);
         if (kind == "history") return historyEntry(words);
         if (kind == "event") return event(words);
+        if (kind == "played") return played(words);
         return "неизвестная строка";
     }
 
@@ -125,6 +128,13 @@ private:
         for (const std::string& open : game_.modelessWindows)
             if (open == *name) return "окно " + open + " повторяется";
         game_.modelessWindows.emplace_back(*name);
+        return std::nullopt;
+    }
+
+    std::optional<std::string> played(Words& words) {
+        const auto played = words.boolean();
+        if (!played || !words.done()) return "строка played записана не так";
+        game_.played = *played;
         return std::nullopt;
     }
 
@@ -222,6 +232,7 @@ std::string keptGameText(const GameInProgress& game, const FormLookup& forms, st
         text += window;
         text += '\n';
     }
+    text += game.played ? "played True\n" : "played False\n";
     text += historyText;
     seal(text);
     return text;
@@ -239,7 +250,7 @@ std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, cons
         lines.push_back(rest.substr(0, end));
         rest.remove_prefix(end + 1);
     }
-    if (lines.front() != kHeader && lines.front() != kHeaderWithoutHistory) {
+    if (lines.front() != kHeader && lines.front() != kHeaderWithoutPlayed && lines.front() != kHeaderWithoutHistory) {
         if (lines.front().starts_with(kHeaderStart)) return FileFault{1, "файл другой версии игры"};
         return FileFault{1, "это не отложенная игра"};
     }

@@ -6,6 +6,7 @@
 //   state NAME VALUE                  every value of GameState, by name
 //   control NAME VALUE VISIBLE "TEXT" the main window's controls, by name
 //   window NAME                       a modeless window left open
+//   played BOOL                       whether the game is in progress
 //   history N N ... "SEASON"          an entry of the history: its figures, in
 //                                     the order of historyFigures(), and season
 //   event "TEXT"                      what the player was told, of the last entry
@@ -16,6 +17,8 @@
 // A control the file does not name keeps its form's first look, so a main
 // window that gained controls still resumes an older file. Version 1 had no
 // history: its game resumes with none, and the history starts anew from it.
+// Versions 1 and 2 did not say whether the game was in progress: such a game
+// is taken to be, so that "NEW" and "Выход" rather ask once too often.
 
 #include <functional>
 #include <string>
@@ -28,7 +31,7 @@
 
 namespace delovar {
 
-inline constexpr int kKeptGameVersion = 2;
+inline constexpr int kKeptGameVersion = 3;
 
 // The forms by window name, as Rules::form gives them.
 using FormLookup = std::function<const FormSpec*(std::string_view window)>;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,14 +29,20 @@ constexpr std::size_t kLargestFile = 1 << 20;
 
 std::string quoted(const std::string& path) { return "«" + path + "»"; }
 
-// The file an answer to the save or load box names. With a data folder the
-// box also opens the file dialog in saves/ and, for loading, offers the
-// saved games it knows.
-std::string askForFile(Game& game, std::string_view prompt, const DataFolder* folder, bool saving) {
-    if (!folder) return savedGamePath(game.ask(kTitle, prompt, kDefaultName), folder);
-    FileChoice choice{folder->saves(), {}, saving};
-    if (!saving) choice.offered = offeredSavedGames(*folder);
-    return savedGamePath(game.askFileName(kTitle, prompt, kDefaultName, choice), folder);
+// The file an answer to the save or load box names, or nullopt for Cancel.
+// With a data folder the box also opens the file dialog in saves/ and, for
+// loading, offers the saved games it knows.
+std::optional<std::string> askForFile(Game& game, std::string_view prompt, const DataFolder* folder, bool saving) {
+    std::optional<std::string> answer;
+    if (!folder) {
+        answer = game.askOrCancel(kTitle, prompt, kDefaultName);
+    } else {
+        FileChoice choice{folder->saves(), {}, saving};
+        if (!saving) choice.offered = offeredSavedGames(*folder);
+        answer = game.askFileName(kTitle, prompt, kDefaultName, choice);
+    }
+    if (!answer) return std::nullopt;
+    return savedGamePath(*answer, folder);
 }
 
 std::string savedNotice(const std::string& path) {
@@ -48,7 +55,9 @@ std::string savedNotice(const std::string& path) {
 }  // namespace
 
 void saveGame(Game& game, const DataFolder* folder) {
-    const std::string path = askForFile(game, "Куда?", folder, true);
+    const auto chosen = askForFile(game, "Куда?", folder, true);
+    if (!chosen) return;
+    const std::string& path = *chosen;
     const auto text = savedGameText(game.state());
     if (const auto* fault = std::get_if<FileFault>(&text)) {
         game.message(kNotSaved, "Игру нельзя записать в файл: " + describe(*fault));
@@ -64,7 +73,9 @@ void saveGame(Game& game, const DataFolder* folder) {
 }
 
 bool loadGame(Game& game, const DataFolder* folder) {
-    const std::string path = askForFile(game, "Откуда?", folder, false);
+    const auto chosen = askForFile(game, "Откуда?", folder, false);
+    if (!chosen) return false;
+    const std::string& path = *chosen;
     const auto bytes = readSmallFile(path, kLargestFile);
     if (const auto* failure = std::get_if<ReadFailure>(&bytes)) {
         game.message(kNotLoaded, "Не удалось прочитать файл " + quoted(path) + ": " + failure->why);
@@ -105,7 +116,9 @@ void showLoadedGame(Game& game, GameState loaded) {
 void installPersistRules(Rules& rules, const DataFolder* folder, const std::shared_ptr<Journal>& journal) {
     rules.onClick(kMainWindow, "cmdsave", [folder](Game& g) { saveGame(g, folder); });
     rules.onClick(kMainWindow, "cmdload", [folder, journal](Game& g) {
-        if (loadGame(g, folder)) journal->startAnew();
+        if (!loadGame(g, folder)) return;
+        journal->startAnew();
+        g.gameLoaded();
     });
 }
 

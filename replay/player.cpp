@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -84,7 +85,8 @@ public:
             game_->startProgram();
         } else if (c.verb == "answer") {
             if (!c.quotedArg && !c.args.empty()) throw ScriptError("an answer must stand in double quotes");
-            frontEnd_.queueAnswer(c.args.empty() ? std::string() : c.args[0]);
+            // `answer` alone is Cancel.
+            frontEnd_.queueAnswer(c.args.empty() ? std::nullopt : std::optional<std::string>(c.args[0]));
         } else if (c.verb == "draw") {
             if (c.args.empty()) throw ScriptError("draw needs at least one value");
             for (const std::string& word : c.args) random_.queue(parseDraw(word));

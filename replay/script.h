@@ -7,12 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/front_end.h"
+
 namespace delovar::replay {
 
 // A fault of the script rather than of the game: the run stops with exit 2.
-class ScriptError : public std::runtime_error {
+// The game lets it through a handler that meets it, as the front end's.
+class ScriptError : public FrontEndStopped {
 public:
-    using std::runtime_error::runtime_error;
+    using FrontEndStopped::FrontEndStopped;
 };
 
 struct Command {

@@ -17,12 +17,28 @@ void ScriptedFrontEnd::message(std::string_view title, std::string_view text) {
     sink_("message " + quote(title) + " " + quote(text));
 }
 
-std::string ScriptedFrontEnd::input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) {
-    if (answers_.empty()) throw ScriptError("no answer queued for the input box " + quote(title));
-    std::string answer = std::move(answers_.front());
+std::optional<std::string> ScriptedFrontEnd::nextAnswer(std::string_view box, std::string_view title) {
+    if (answers_.empty()) throw ScriptError("no answer queued for the " + std::string(box) + " box " + quote(title));
+    std::optional<std::string> answer = std::move(answers_.front());
     answers_.pop_front();
-    sink_("input " + quote(title) + " " + quote(prompt) + " " + quote(defaultAnswer) + " -> " + quote(answer));
     return answer;
+}
+
+std::optional<std::string> ScriptedFrontEnd::input(std::string_view title, std::string_view prompt,
+                                                   std::string_view defaultAnswer) {
+    std::optional<std::string> answer = nextAnswer("input", title);
+    sink_("input " + quote(title) + " " + quote(prompt) + " " + quote(defaultAnswer) + " -> " +
+          quote(answer.value_or(std::string())));
+    return answer;
+}
+
+// "Да" or "Нет"; Cancel is "Нет".
+bool ScriptedFrontEnd::question(std::string_view title, std::string_view text) {
+    const std::string answer = nextAnswer("question", title).value_or("Нет");
+    if (answer != "Да" && answer != "Нет")
+        throw ScriptError("a question box takes \"Да\" or \"Нет\", not " + quote(answer));
+    sink_("question " + quote(title) + " " + quote(text) + " -> " + quote(answer));
+    return answer == "Да";
 }
 
 void ScriptedFrontEnd::windowOpened(const WindowModel& window) { sink_("open " + window.name()); }

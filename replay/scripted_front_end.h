@@ -29,17 +29,22 @@ public:
     using Sink = std::function<void(std::string line)>;
     explicit ScriptedFrontEnd(Sink sink) : sink_(std::move(sink)) {}
 
-    void queueAnswer(std::string answer) { answers_.push_back(std::move(answer)); }
+    // nullopt: Cancel.
+    void queueAnswer(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
 
     void message(std::string_view title, std::string_view text) override;
-    std::string input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) override;
+    std::optional<std::string> input(std::string_view title, std::string_view prompt,
+                                     std::string_view defaultAnswer) override;
+    bool question(std::string_view title, std::string_view text) override;
     void windowOpened(const WindowModel& window) override;
     void windowClosed(const WindowModel& window) override;
     void programEnded() override;
 
 private:
     Sink sink_;
-    std::deque<std::string> answers_;
+    std::optional<std::string> nextAnswer(std::string_view box, std::string_view title);
+
+    std::deque<std::optional<std::string>> answers_;
 };
 
 }  // namespace delovar::replay

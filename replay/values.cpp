@@ -41,6 +41,7 @@ std::string property(const Game& game, std::string_view path, std::string_view p
     const auto refuse = [&] { return ScriptError(std::string(control) + " has no property " + std::string(property)); };
 
     if (property == "Visible") return state.visible ? "True" : "False";
+    if (property == "Enabled") return model.enabled(control) ? "True" : "False";
     if (property == "Geometry") {
         const Rect& r = described->place;
         return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.width) + " " +
@@ -62,7 +63,8 @@ std::string property(const Game& game, std::string_view path, std::string_view p
 }
 
 std::string value(const Game& game, std::string_view name) {
-    static constexpr std::array<std::string_view, 5> kProperties = {"Text", "Value", "Caption", "Visible", "Geometry"};
+    static constexpr std::array<std::string_view, 6> kProperties = {"Text",    "Value",    "Caption",
+                                                                    "Visible", "Geometry", "Enabled"};
     const auto dot = name.rfind('.');
     if (dot != std::string_view::npos) {
         const std::string_view suffix = name.substr(dot + 1);

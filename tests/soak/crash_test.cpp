@@ -53,7 +53,11 @@ public:
     void message(std::string_view title, std::string_view) override {
         notResumed = notResumed || title == "Игра не восстановлена";
     }
-    std::string input(std::string_view, std::string_view prompt, std::string_view) override {
+    bool question(std::string_view, std::string_view) override {
+        asked = true;
+        return chance(rng_, 0.5);
+    }
+    std::optional<std::string> input(std::string_view, std::string_view prompt, std::string_view) override {
         asked = true;
         if (prompt == "Введите имя") return chance(rng_, 0.5) ? "Иван" : "Пётр \"Крот\"";
         if (prompt == "Сколько вам лет?") return chance(rng_, 0.5) ? "30" : "61";

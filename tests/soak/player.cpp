@@ -72,7 +72,9 @@ public:
     Shown shown;  // since the player's last action
 
     void message(std::string_view title, std::string_view text) override { shown.messages.emplace_back(title, text); }
-    std::string input(std::string_view, std::string_view prompt, std::string_view) override {
+    // The soak's player means what it clicks: a game ends when it says so.
+    bool question(std::string_view, std::string_view) override { return true; }
+    std::optional<std::string> input(std::string_view, std::string_view prompt, std::string_view) override {
         std::string answer = answerTo(prompt);
         shown.inputs.emplace_back(prompt, answer);
         return answer;

@@ -278,11 +278,12 @@ public:
     Game* game = nullptr;
     int boxes = 0;
     void message(std::string_view, std::string_view) override { ++boxes; }
-    std::string input(std::string_view, std::string_view, std::string_view) override {
+    std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
         ++boxes;
         game->endSession();
         return "answer";
     }
+    bool question(std::string_view, std::string_view) override { return true; }
     void windowOpened(const WindowModel&) override {}
     void windowClosed(const WindowModel&) override {}
     void programEnded() override {}

@@ -44,7 +44,8 @@ class AnsweringFrontEnd : public delovar::qt::QtFrontEnd {
 public:
     explicit AnsweringFrontEnd(std::deque<std::string> answers) : answers_(std::move(answers)) {}
     void message(std::string_view, std::string_view) override {}
-    std::string input(std::string_view, std::string_view, std::string_view defaultAnswer) override {
+    bool question(std::string_view, std::string_view) override { return true; }
+    std::optional<std::string> input(std::string_view, std::string_view, std::string_view defaultAnswer) override {
         if (answers_.empty()) return std::string(defaultAnswer);
         std::string answer = std::move(answers_.front());
         answers_.pop_front();

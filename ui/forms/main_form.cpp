@@ -266,10 +266,14 @@ void menus(Controls& c) {
     item(c, "mnunew", "Новая игра", "Ctrl+N", "cmdnew");
     item(c, "mnusave", "Сохранить игру…", "Ctrl+S", "cmdsave");
     item(c, "mnuload", "Загрузить игру…", "Ctrl+O", "cmdload");
+    item(c, std::string(kUndoItem), "Отменить", "Ctrl+Z");
+    c.back().startsGroup = true;
     item(c, "mnuendturn", "Конец сезона", "Ctrl+E", "cmdendturn");
     c.back().startsGroup = true;
-    item(c, "mnuexit", "Выход", "Ctrl+Q", "cmdexit");
+    // "Выход" ends the game; "Выйти" leaves it kept, as the close box does.
+    item(c, "mnuexit", "Выход", {}, "cmdexit");
     c.back().startsGroup = true;
+    item(c, std::string(kQuitItem), "Выйти", "Ctrl+Q");
 
     menu(c, "mnujournalmenu", "&Журнал");
     item(c, std::string(kJournalItem), "Журнал…", "Ctrl+J");

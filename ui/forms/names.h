@@ -28,6 +28,8 @@ inline constexpr std::string_view kRecordsWindow = "records";
 // The main window's menu items that open the journal's windows.
 inline constexpr std::string_view kJournalItem = "mnujournal";
 inline constexpr std::string_view kRecordsItem = "mnurecords";
+inline constexpr std::string_view kUndoItem = "mnuundo";
+inline constexpr std::string_view kQuitItem = "mnuquit";
 
 // How a game ended, as the records keep it.
 inline constexpr std::string_view kEndedBankrupt = "bankruptcy";

@@ -1,9 +1,21 @@
 #include "ui/qt/boxes.h"
 
+#include <QPushButton>
+
 namespace delovar::qt {
 
 std::unique_ptr<QMessageBox> messageBox(const QString& title, const QString& text) {
     return std::make_unique<QMessageBox>(QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> questionBox(const QString& title, const QString& text) {
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    return box;
 }
 
 std::unique_ptr<QInputDialog> inputBox(const QString& title, const QString& prompt, const QString& defaultAnswer) {

@@ -1,6 +1,7 @@
 #pragma once
-// The game's message and input boxes: Qt's own, with the information icon
-// on a message and "OK" and "Отмена" under a question.
+// The game's message, question and input boxes: Qt's own, with the
+// information icon on a message, "Да" and "Нет" under a question, and "OK"
+// and "Отмена" under an input box.
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -9,6 +10,8 @@
 namespace delovar::qt {
 
 std::unique_ptr<QMessageBox> messageBox(const QString& title, const QString& text);
+// "Да" and "Нет"; Esc and the close box are "Нет".
+std::unique_ptr<QMessageBox> questionBox(const QString& title, const QString& text);
 std::unique_ptr<QInputDialog> inputBox(const QString& title, const QString& prompt, const QString& defaultAnswer);
 
 }  // namespace delovar::qt

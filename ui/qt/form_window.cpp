@@ -175,7 +175,7 @@ void FormWindow::showModel(const WindowModel& model) {
             const QString text = QString::fromStdString(state.text);
             if (action->text() != text) action->setText(text);
             action->setVisible(state.visible);
-            action->setEnabled(button.empty() || model[button].visible);
+            action->setEnabled(model.enabled(controls[i].name) && (button.empty() || model[button].visible));
             continue;
         }
         QWidget* widget = widgets_[i];

@@ -177,19 +177,27 @@ void QtFrontEnd::message(std::string_view title, std::string_view text) {
     messageBox(toQString(title), toQString(text))->exec();
 }
 
-std::string QtFrontEnd::input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) {
+std::optional<std::string> QtFrontEnd::input(std::string_view title, std::string_view prompt,
+                                             std::string_view defaultAnswer) {
     refresh();
     const auto box = inputBox(toQString(title), toQString(prompt), toQString(defaultAnswer));
-    if (box->exec() != QDialog::Accepted) return {};
+    if (box->exec() != QDialog::Accepted) return std::nullopt;
     return box->textValue().toStdString();
 }
 
-std::string QtFrontEnd::inputFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
-                                      const FileChoice& choice) {
+std::optional<std::string> QtFrontEnd::inputFileName(std::string_view title, std::string_view prompt,
+                                                     std::string_view defaultAnswer, const FileChoice& choice) {
     refresh();
     FileNameBox box(toQString(title), toQString(prompt), toQString(defaultAnswer), choice);
-    if (box.exec() != QDialog::Accepted) return {};
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.answer().toStdString();
+}
+
+bool QtFrontEnd::question(std::string_view title, std::string_view text) {
+    refresh();
+    const auto box = questionBox(toQString(title), toQString(text));
+    box->exec();
+    return box->clickedButton() == box->button(QMessageBox::Yes);
 }
 
 void QtFrontEnd::windowOpened(const WindowModel& model) {

@@ -56,9 +56,11 @@ public:
     void refresh();
 
     void message(std::string_view title, std::string_view text) override;
-    std::string input(std::string_view title, std::string_view prompt, std::string_view defaultAnswer) override;
-    std::string inputFileName(std::string_view title, std::string_view prompt, std::string_view defaultAnswer,
-                              const FileChoice& choice) override;
+    std::optional<std::string> input(std::string_view title, std::string_view prompt,
+                                     std::string_view defaultAnswer) override;
+    std::optional<std::string> inputFileName(std::string_view title, std::string_view prompt,
+                                             std::string_view defaultAnswer, const FileChoice& choice) override;
+    bool question(std::string_view title, std::string_view text) override;
     // Shown in the main window's hint line for a few seconds, until the
     // hint line has something else to say.
     void notice(std::string_view text) override;
