@@ -21,7 +21,9 @@ BoxAnswerer::BoxAnswerer() {
 
 void BoxAnswerer::answerOpenBox() {
     QWidget* top = QApplication::activeModalWidget();
-    if (auto* box = qobject_cast<QMessageBox*>(top)) {
+    if (auto* box = qobject_cast<QMessageBox*>(top); box && box->button(QMessageBox::Yes)) {
+        question(box);
+    } else if (auto* box = qobject_cast<QMessageBox*>(top)) {
         if (beforeAnswer && !beforeAnswer(box)) return;
         SeenBox message;
         message.kind = SeenBox::Message;
@@ -47,6 +49,27 @@ void BoxAnswerer::answerOpenBox() {
         files_.pop_front();
         static_cast<QDialog*>(dialog)->accept();
     }
+}
+
+void BoxAnswerer::question(QMessageBox* box) {
+    SeenBox question;
+    question.kind = SeenBox::Question;
+    question.title = box->windowTitle();
+    question.text = box->text();
+    question.icon = box->icon();
+    for (QAbstractButton* button : box->findChild<QDialogButtonBox*>()->buttons()) question.buttons << button->text();
+    seen.push_back(std::move(question));
+    std::optional<QString> answer;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    if (!answer) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+    }
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == *answer) return button->click();
 }
 
 void BoxAnswerer::answer(QDialog* box, const QString& prompt, const std::function<QString()>& text,

@@ -29,17 +29,19 @@ namespace delovar::qt::testing {
 
 // A box the player has seen.
 struct SeenBox {
-    enum Kind { Message, Input } kind;
+    enum Kind { Message, Input, Question } kind;
     QString title;
     QString text;           // the message, or the input box's prompt
     QString defaultAnswer;  // input boxes
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool okAndCancel = false;  // an input box offers "OK" and "Отмена"
     QStringList offered;       // the load box's list of saved games
+    QStringList buttons;       // the texts of a question's buttons
 };
 
-// Watches for modal message and input boxes and answers them: OK for a
-// message, the next queued answer for an input box (std::nullopt: Cancel).
+// Watches for modal message, question and input boxes and answers them: OK
+// for a message, the next queued answer for an input box (std::nullopt:
+// Cancel) or a question ("Да" or "Нет" clicks its button; std::nullopt: Esc).
 // A file dialog is answered with the next queued file.
 class BoxAnswerer : public QObject {
 public:
@@ -54,6 +56,7 @@ public:
 
 private:
     void answerOpenBox();
+    void question(QMessageBox* box);
     void answer(QDialog* box, const QString& prompt, const std::function<QString()>& text,
                 const std::function<void(const QString&)>& setText);
     QTimer timer_;

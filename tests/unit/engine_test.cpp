@@ -346,6 +346,80 @@ TEST_F(EngineTest, AResumedGameIsTheKeptOneWithItsWindowsAndNoGameStart) {
     EXPECT_EQ(g.reach(kMainWindow, "cmdhidden"), Reach::Taken);
 }
 
+// A fault of the game's own code inside a handler never ends the program:
+// the action is undone as an overflow is, windows and all, and told.
+TEST_F(EngineTest, AnExceptionInAHandlerIsUndoneAndTold) {
+    Rules r = rules();
+    r.failed = [](Game& g) { g.message("failed", "undone"); };
+    r.onClick(kMainWindow, "cmdgo", [](Game& g) {
+        g.state().cash = 5;
+        g.main()["hints"].text = "written";
+        g.openWindow("notes", Modality::Modeless);
+        std::vector<int> none;
+        g.state().loan = none.at(3);  // throws std::out_of_range
+    });
+    replay::ScriptedFrontEnd fe([this](std::string line) { lines.push_back(std::move(line)); });
+    replay::ScriptedRandom random;
+    Game g(fe, random, std::move(r));
+    g.startProgram();
+    const GameState before = g.state();
+    const std::vector<ControlState> controls = g.main().controls();
+    lines.clear();
+
+    EXPECT_EQ(g.click(kMainWindow, "cmdgo"), Reach::Taken);
+    EXPECT_EQ(g.state(), before);
+    EXPECT_EQ(g.main().controls(), controls);
+    EXPECT_TRUE(g.openWindows().empty());
+    EXPECT_EQ(lines, (std::vector<std::string>{"open notes", "close notes", "message \"failed\" \"undone\""}));
+    EXPECT_FALSE(g.ended());
+    EXPECT_TRUE(g.atRest());
+}
+
+// The front end's own stop (a script with no answer queued) is no fault of
+// the rules: it goes through to the front end.
+TEST_F(EngineTest, AFrontEndsStopGoesThroughTheHandler) {
+    Rules r = rules();
+    r.onClick(kMainWindow, "cmdgo", [](Game& g) { g.ask("Куда?", "", ""); });
+    replay::ScriptedFrontEnd fe([](std::string) {});
+    replay::ScriptedRandom random;
+    Game g(fe, random, std::move(r));
+    g.startProgram();
+    EXPECT_THROW(g.click(kMainWindow, "cmdgo"), FrontEndStopped);
+}
+
+// Steps to undo: a click that changed the game or the main window's boxes
+// and drew nothing. A click that draws forgets them all.
+TEST_F(EngineTest, UndoStepsBackOverClicksThatDrewNothing) {
+    Rules r = rules();
+    r.undoItem = "cmdhidden";
+    r.onClick(kMainWindow, "chkbox", [](Game& g) { ++g.state().workers; });
+    r.onClick(kMainWindow, "cmdgo", [](Game& g) { g.state().cash += drawScaled(g.random(), 10); });
+    replay::ScriptedFrontEnd fe([](std::string) {});
+    replay::ScriptedRandom random;
+    Game g(fe, random, std::move(r));
+    g.startProgram();
+    g.main()["cmdhidden"].visible = true;
+    EXPECT_FALSE(g.main().enabled("cmdhidden"));
+
+    g.click(kMainWindow, "chkbox");
+    g.click(kMainWindow, "chkbox");
+    EXPECT_TRUE(g.main().enabled("cmdhidden"));
+    EXPECT_EQ(g.state().workers, 2);
+    g.click(kMainWindow, "cmdhidden");
+    EXPECT_EQ(g.state().workers, 1);
+    EXPECT_EQ(g.main()["chkbox"].value, 1);
+    EXPECT_TRUE(g.canUndo());
+
+    random.queue(0.5);
+    g.click(kMainWindow, "cmdgo");
+    EXPECT_EQ(g.state().cash, 105);
+    EXPECT_FALSE(g.canUndo()) << "a click that drew forgets every step";
+    EXPECT_FALSE(g.main().enabled("cmdhidden"));
+    g.click(kMainWindow, "cmdhidden");
+    EXPECT_EQ(g.state().workers, 1);
+    EXPECT_TRUE(g.played());
+}
+
 TEST_F(EngineTest, HintsGoToTheHintLine) {
     game.hover(kMainWindow, "cmdgo");
     EXPECT_EQ(game.main()["hints"].text, "Go hint");

@@ -47,7 +47,7 @@ TEST(KeptGame, AGameComesBackAsItWasKept) {
     const GameInProgress game = playedGame();
     ASSERT_EQ(game.modelessWindows, std::vector<std::string>{"help2"});
     const std::string text = keptGameText(game, kForms);
-    EXPECT_TRUE(text.starts_with("delovar kept game 2\n"));
+    EXPECT_TRUE(text.starts_with("delovar kept game 3\n"));
     const auto read = readKeptGame(text, kForms);
     ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
     EXPECT_EQ(std::get<GameInProgress>(read), game);
@@ -70,12 +70,36 @@ TEST(KeptGame, TheHistoryComesBackAndAnOlderFileResumesWithout) {
     EXPECT_EQ(read, history);
 
     const std::string older =
-        sealed(replaced(keptGameText(game, kForms), "delovar kept game 2\n", "delovar kept game 1\n"));
+        sealed(replaced(keptGameText(game, kForms), "delovar kept game 3\n", "delovar kept game 1\n"));
     read = history;
     const auto resumed = readKeptGame(older, kForms, &read);
     ASSERT_TRUE(std::holds_alternative<GameInProgress>(resumed)) << describe(std::get<FileFault>(resumed));
     EXPECT_EQ(std::get<GameInProgress>(resumed), game);
     EXPECT_TRUE(read.empty());
+}
+
+// Whether the game is in progress comes back as it was; a file of a version
+// that did not say is taken to be in progress, so that the player is rather
+// asked once too often before it ends.
+TEST(KeptGame, AGameInProgressComesBackSoAndOlderFilesAreTakenToBe) {
+    GameInProgress game = playedGame();
+    for (const bool played : {false, true}) {
+        game.played = played;
+        const auto read = readKeptGame(keptGameText(game, kForms), kForms);
+        ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
+        EXPECT_EQ(std::get<GameInProgress>(read).played, played);
+    }
+    game.played = false;
+    const std::string withoutPlayed = replaced(keptGameText(game, kForms), "played False\n", "");
+    for (const char* version : {"2", "1"}) {
+        const auto read = readKeptGame(
+            sealed(replaced(withoutPlayed, "delovar kept game 3\n", std::string("delovar kept game ") + version + "\n")),
+            kForms);
+        ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
+        EXPECT_TRUE(std::get<GameInProgress>(read).played) << "version " << version;
+    }
+    const auto unreadable = readKeptGame(sealed(replaced(keptGameText(game, kForms), "played False", "played 0")), kForms);
+    EXPECT_TRUE(std::holds_alternative<FileFault>(unreadable));
 }
 
 TEST(KeptGame, AControlTheFileDoesNotNameKeepsItsFirstLook) {
@@ -105,7 +129,7 @@ TEST(KeptGame, ADamagedFileIsRefusedWithWhatIsWrong) {
          replaced(good, "state rabocii 1\n", "state rabocii 2\n"),
          {0, "файл повреждён: контрольная сумма не сходится"}},
         {"another version",
-         sealed(replaced(good, "delovar kept game 2\n", "delovar kept game 3\n")),
+         sealed(replaced(good, "delovar kept game 3\n", "delovar kept game 4\n")),
          {1, "файл другой версии игры"}},
         {"no kept game", sealed("Иван\n" + good), {1, "это не отложенная игра"}},
         {"a value missing", sealed(replaced(good, "state rabocii 1\n", "")), {0, "нет значения rabocii"}},
