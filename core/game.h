@@ -240,7 +240,7 @@ private:
     Waiting pending_;
     std::deque<UndoStep> undoSteps_;  // the latest last
     bool played_ = false;
-    bool declined_ = false;        // the running click met Cancel or "Нет"
+    bool declined_ = false;         // the running click met Cancel or "Нет"
     std::uint64_t gameStarts_ = 0;  // counts games started, loaded and resumed
 };
 

@@ -92,13 +92,14 @@ TEST(KeptGame, AGameInProgressComesBackSoAndOlderFilesAreTakenToBe) {
     game.played = false;
     const std::string withoutPlayed = replaced(keptGameText(game, kForms), "played False\n", "");
     for (const char* version : {"2", "1"}) {
-        const auto read = readKeptGame(
-            sealed(replaced(withoutPlayed, "delovar kept game 3\n", std::string("delovar kept game ") + version + "\n")),
-            kForms);
+        const auto read = readKeptGame(sealed(replaced(withoutPlayed, "delovar kept game 3\n",
+                                                       std::string("delovar kept game ") + version + "\n")),
+                                       kForms);
         ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
         EXPECT_TRUE(std::get<GameInProgress>(read).played) << "version " << version;
     }
-    const auto unreadable = readKeptGame(sealed(replaced(keptGameText(game, kForms), "played False", "played 0")), kForms);
+    const auto unreadable =
+        readKeptGame(sealed(replaced(keptGameText(game, kForms), "played False", "played 0")), kForms);
     EXPECT_TRUE(std::holds_alternative<FileFault>(unreadable));
 }
 

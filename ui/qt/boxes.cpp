@@ -9,8 +9,7 @@ std::unique_ptr<QMessageBox> messageBox(const QString& title, const QString& tex
 }
 
 std::unique_ptr<QMessageBox> questionBox(const QString& title, const QString& text) {
-    auto box =
-        std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
     box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
     box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
     box->setDefaultButton(QMessageBox::No);
