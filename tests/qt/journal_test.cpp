@@ -159,6 +159,11 @@ private slots:
         QVERIFY(std::holds_alternative<std::unique_ptr<DataFolder>>(opened));
         const auto& data = *std::get<std::unique_ptr<DataFolder>>(opened);
         Session s(data);
+        // A season on: a game that ends in its first spring is not recorded.
+        s.click(kMainWindow, "cmdendturn");
+        s.click("et", "cmdok");
+        Session::settle();
+        s.boxes.queue(QStringLiteral("Да"));
         s.click(kMainWindow, "cmdexit");
         Session::settle();
         FormWindow* records = s.window(kRecordsWindow);
@@ -175,7 +180,11 @@ private slots:
 
         // The next game's end: the better game stays first, the new one is marked.
         s.click(kGameOverWindow, "cmdnew");
-        s.click(kMainWindow, "cmdraboci");
+        s.click(kMainWindow, "cmdendturn");
+        s.click("et", "cmdok");
+        Session::settle();
+        s.game.state().netWorth = 1;  // a poorer game than the first
+        s.boxes.queue(QStringLiteral("Да"));
         s.click(kMainWindow, "cmdexit");
         Session::settle();
         table = recordsView(s)->table();

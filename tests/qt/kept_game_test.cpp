@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(box.defaultAnswer, QStringLiteral("диск:\\имя файла"));
         QVERIFY(box.okAndCancel);
 
-        s.boxes.queue(std::nullopt);  // Cancel: the empty answer
+        s.boxes.queue(QString());  // OK with an empty text
         s.click(kMainWindow, "cmdsave");
         QVERIFY(s.hintLine().contains(saves + QStringLiteral("/.kpx»")));
         QVERIFY(s.hintLine().contains(QStringLiteral("скрыт")));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 #include "tests/qt/session.h"
 #include "ui/forms/names.h"
@@ -107,7 +108,7 @@ private slots:
         QTemporaryDir dir;
         const auto data = openFolder(dir);
         QVERIFY(data);
-        for (const DataFolder* folder : {static_cast<const DataFolder*>(nullptr), data.get()}) {
+        for (const DataFolder* folder : std::array<const DataFolder*, 2>{nullptr, data.get()}) {
             Session s({QStringLiteral("Иван"), QStringLiteral("30")}, Rules{}, nullptr, folder);
             s.boxes.queue(std::nullopt);
             s.click(kMainWindow, "cmdsave");
