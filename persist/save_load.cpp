@@ -31,7 +31,8 @@ std::string quoted(const std::string& path) { return "«" + path + "»"; }
 // The file an answer to the save or load box names. With a data folder the
 // box also opens the file dialog in saves/ and, for loading, offers the
 // saved games it knows.
-std::string askForFile(Game& game, std::string_view prompt, const DataFolder* folder, bool saving) {
+std::variant<std::string, NoFileNamed> askForFile(Game& game, std::string_view prompt, const DataFolder* folder,
+                                                  bool saving) {
     if (!folder) return savedGamePath(game.ask(kTitle, prompt, kDefaultName), folder);
     FileChoice choice{folder->saves(), {}, saving};
     if (!saving) choice.offered = offeredSavedGames(*folder);
@@ -48,7 +49,9 @@ std::string savedNotice(const std::string& path) {
 }  // namespace
 
 void saveGame(Game& game, const DataFolder* folder) {
-    const std::string path = askForFile(game, "Куда?", folder, true);
+    const auto named = askForFile(game, "Куда?", folder, true);
+    if (const auto* none = std::get_if<NoFileNamed>(&named)) return game.message(kNotSaved, "Игра не сохранена: " + none->why);
+    const std::string& path = std::get<std::string>(named);
     const auto text = savedGameText(game.state());
     if (const auto* fault = std::get_if<FileFault>(&text)) {
         game.message(kNotSaved, "Игру нельзя записать в файл: " + describe(*fault));
@@ -64,7 +67,12 @@ void saveGame(Game& game, const DataFolder* folder) {
 }
 
 bool loadGame(Game& game, const DataFolder* folder) {
-    const std::string path = askForFile(game, "Откуда?", folder, false);
+    const auto named = askForFile(game, "Откуда?", folder, false);
+    if (const auto* none = std::get_if<NoFileNamed>(&named)) {
+        game.message(kNotLoaded, "Игра не загружена: " + none->why);
+        return false;
+    }
+    const std::string& path = std::get<std::string>(named);
     const auto bytes = readSmallFile(path, kLargestFile);
     if (const auto* failure = std::get_if<ReadFailure>(&bytes)) {
         game.message(kNotLoaded, "Не удалось прочитать файл " + quoted(path) + ": " + failure->why);

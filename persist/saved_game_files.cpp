@@ -45,13 +45,19 @@ std::string answerFor(const fs::path& path, const DataFolder& folder) {
 
 }  // namespace
 
-std::string savedGamePath(std::string_view answer, const DataFolder* folder) {
+std::variant<std::string, NoFileNamed> savedGamePath(std::string_view answer, const DataFolder* folder) {
     std::string path(answer);
     if (folder) {
-        if (answer == "~" || answer.starts_with("~/"))
-            path = home() + std::string(answer.substr(1));
-        else if (!answer.starts_with('/'))
+        if (answer == "~")
+            return NoFileNamed{"«~» — это домашняя папка, а не файл. Напишите имя после «~/», например ~/игра"};
+        if (answer.starts_with("~/")) {
+            const std::string home = delovar::home();
+            if (home.empty())
+                return NoFileNamed{"домашняя папка неизвестна (не задана переменная HOME). Напишите имя без «~»"};
+            path = home + std::string(answer.substr(1));
+        } else if (!answer.starts_with('/')) {
             path = folder->saves() + "/" + path;
+        }
     }
     return path + std::string(kSavedGameExtension);
 }
@@ -87,7 +93,7 @@ void rememberSavedGame(const DataFolder& folder, const std::string& path) {
     std::size_t kept = 1;
     for (const std::string& recent : recentFiles(folder))
         if (recent != file && kept++ < kRecentFiles) text += recent + "\n";
-    replaceFile(folder.recentFiles(), text);  // the list only helps: a failure costs the player nothing
+    replaceFile(folder.recentFiles(), text, DataFolder::kRecentFiles);  // the list only helps: a failure costs the player nothing
 }
 
 }  // namespace delovar

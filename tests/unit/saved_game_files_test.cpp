@@ -48,6 +48,13 @@ protected:
     std::unique_ptr<DataFolder> folder_;
 };
 
+// The file an answer leads to, or "refused: " and why there is none.
+std::string ledTo(std::string_view answer, const DataFolder* folder) {
+    const auto path = savedGamePath(answer, folder);
+    if (const auto* none = std::get_if<NoFileNamed>(&path)) return "refused: " + none->why;
+    return std::get<std::string>(path);
+}
+
 TEST_F(SavedGameFiles, AnAnswerLeadsToItsFile) {
     const std::string home = temporary_.path().string();
     const std::string saves = folder_->saves();
@@ -60,14 +67,28 @@ TEST_F(SavedGameFiles, AnAnswerLeadsToItsFile) {
         {"", saves + "/.kpx", ".kpx"},
         {"Игры/первая", saves + "/Игры/первая.kpx", "Игры/первая.kpx"},
         {"/tmp/игра", "/tmp/игра.kpx", "/tmp/игра.kpx"},
-        {"~", home + ".kpx", "~.kpx"},
+        {"~", "refused: «~» — это домашняя папка, а не файл. Напишите имя после «~/», например ~/игра", "~.kpx"},
+        {"~/", home + "/.kpx", "~/.kpx"},
         {"~/Игры/игра", home + "/Игры/игра.kpx", "~/Игры/игра.kpx"},
         {"~ivan/игра", saves + "/~ivan/игра.kpx", "~ivan/игра.kpx"},
         {"игра.kpx", saves + "/игра.kpx.kpx", "игра.kpx.kpx"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(savedGamePath(c.answer, folder_.get()), c.withFolder) << c.answer;
-        EXPECT_EQ(savedGamePath(c.answer, nullptr), c.withoutFolder) << c.answer;
+        EXPECT_EQ(ledTo(c.answer, folder_.get()), c.withFolder) << c.answer;
+        EXPECT_EQ(ledTo(c.answer, nullptr), c.withoutFolder) << c.answer;
+    }
+}
+
+// Without a home folder "~/" leads nowhere, rather than to the root.
+TEST_F(SavedGameFiles, WithoutAHomeFolderAnAnswerFromItIsRefused) {
+    const std::string refused = "refused: домашняя папка неизвестна (не задана переменная HOME). Напишите имя без «~»";
+    for (const bool set : {false, true}) {
+        if (set)
+            ::setenv("HOME", "", 1);
+        else
+            ::unsetenv("HOME");
+        EXPECT_EQ(ledTo("~/игра", folder_.get()), refused);
+        EXPECT_EQ(ledTo("игра", folder_.get()), folder_->saves() + "/игра.kpx");
     }
 }
 
