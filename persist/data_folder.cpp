@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 }  // namespace
 
 std::variant<std::unique_ptr<DataFolder>, std::string> DataFolder::open(const std::string& path) {
@@ -32,7 +31,8 @@ std::variant<std::unique_ptr<DataFolder>, std::string> DataFolder::open(const st
         if (errno == EINTR) continue;
         const int code = errno;
         ::close(lock);
-        if (code != EWOULDBLOCK) return "не удалось занять файл «" + lockPath + "»: " + reason(code, "нет такого файла");
+        if (code != EWOULDBLOCK)
+            return "не удалось занять файл «" + lockPath + "»: " + reason(code, "нет такого файла");
         lock = -1;
         break;
     }

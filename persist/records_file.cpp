@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <filesystem>
 #include <string_view>
+#include <thread>
 
 #include "core/quoted_text.h"
 #include "persist/file_access.h"
@@ -193,7 +193,8 @@ RecordsFile::Outcome RecordsFile::add(const Record& record) const {
     outcome.place = addRecord(outcome.table, record);
     if (outcome.damagedInPlace) return outcome;
     if (auto why = replaceFile(folder_.file(DataFolder::kRecords), recordsText(outcome.table), DataFolder::kRecords)) {
-        const std::string failed = "Рекорд не записан в файл «" + folder_.file(DataFolder::kRecords) + "»: " + *why + ".";
+        const std::string failed =
+            "Рекорд не записан в файл «" + folder_.file(DataFolder::kRecords) + "»: " + *why + ".";
         outcome.trouble = outcome.trouble ? *outcome.trouble + " " + failed : failed;
     }
     return outcome;

@@ -50,7 +50,8 @@ std::string savedNotice(const std::string& path) {
 
 void saveGame(Game& game, const DataFolder* folder) {
     const auto named = askForFile(game, "Куда?", folder, true);
-    if (const auto* none = std::get_if<NoFileNamed>(&named)) return game.message(kNotSaved, "Игра не сохранена: " + none->why);
+    if (const auto* none = std::get_if<NoFileNamed>(&named))
+        return game.message(kNotSaved, "Игра не сохранена: " + none->why);
     const std::string& path = std::get<std::string>(named);
     const auto text = savedGameText(game.state());
     if (const auto* fault = std::get_if<FileFault>(&text)) {

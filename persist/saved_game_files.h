@@ -25,8 +25,11 @@ struct NoFileNamed {
 std::variant<std::string, NoFileNamed> savedGamePath(std::string_view answer, const DataFolder* folder);
 
 // Answers that lead to saved games that are there now: the files used
-// lately, most recent first, then the others in saves/, newest first. A
-// game in saves/ is offered by its bare name, one in the home folder with "~".
+// lately, most recent first, then the others in saves/, newest first, up to
+// kOfferedSaves of those (older ones are still loaded by name or through the
+// file dialog). A game in saves/ is offered by its bare name, one in the home
+// folder with "~".
+inline constexpr std::size_t kOfferedSaves = 100;
 std::vector<std::string> offeredSavedGames(const DataFolder& folder);
 
 // Puts a saved game's file first among the files used lately.

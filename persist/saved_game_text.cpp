@@ -196,8 +196,9 @@ std::variant<std::string, FileFault> savedGameText(const GameState& state) {
 std::optional<FileFault> readSavedValues(std::string_view bytes, GameState& into) {
     // An editor's mark would otherwise become the name's first letters, "п»ї".
     if (bytes.starts_with("\xEF\xBB\xBF"))
-        return FileFault{0, "файл начинается с метки порядка байтов UTF-8, а сохранённая игра пишется в кодировке "
-                            "Windows-1251"};
+        return FileFault{0,
+                         "файл начинается с метки порядка байтов UTF-8, а сохранённая игра пишется в кодировке "
+                         "Windows-1251"};
     const auto& fields = savedFields();
     const std::vector<std::string_view> lines = splitLines(bytes, fields.size());
     if (lines.empty()) return FileFault{0, "файл пуст"};

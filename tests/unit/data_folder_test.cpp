@@ -107,9 +107,15 @@ TEST(DataFolder, ItsHolderRemovesWhatAWriteCutShortLeft) {
     fs::create_directories(temporary.path() / "saves");
     const std::vector<std::string> leftovers = {".delovar-kept-game-a1B2c3", ".delovar-recent-files-XyZ123"};
     // The player's own files, however like a temporary one they look.
-    const std::vector<std::string> kept = {"kept-game",          "damaged-kept-game-1",       "kept-game.old",
-                                           "kept-game.backup",   "recent-files.mycopy",       "saves/игра.kpx",
-                                           ".delovar-kept-game-a1B2c", ".delovar-kept-game-a1B2c34", ".delovar-kept-game-a1-2c3"};
+    const std::vector<std::string> kept = {"kept-game",
+                                           "damaged-kept-game-1",
+                                           "kept-game.old",
+                                           "kept-game.backup",
+                                           "recent-files.mycopy",
+                                           "saves/игра.kpx",
+                                           ".delovar-kept-game-a1B2c",
+                                           ".delovar-kept-game-a1B2c34",
+                                           ".delovar-kept-game-a1-2c3"};
     for (const auto& name : leftovers) writeFile(temporary / name, "half");
     for (const auto& name : kept) writeFile(temporary / name, "whole");
     {

@@ -46,12 +46,9 @@ TEST(ReplaceFile, ItsTemporaryNamesAreKnownExactly) {
         const char* kind;
         bool temporary;
     } cases[] = {
-        {".delovar-records-a1B2c3", "records", true},
-        {".delovar-records-a1B2c3", "kept-game", false},
-        {".delovar-records-a1B2c", "records", false},
-        {".delovar-records-a1B2c34", "records", false},
-        {".delovar-records-a1B.c3", "records", false},
-        {"records.a1B2c3", "records", false},
+        {".delovar-records-a1B2c3", "records", true},  {".delovar-records-a1B2c3", "kept-game", false},
+        {".delovar-records-a1B2c", "records", false},  {".delovar-records-a1B2c34", "records", false},
+        {".delovar-records-a1B.c3", "records", false}, {"records.a1B2c3", "records", false},
         {"delovar-records-a1B2c3", "records", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isTemporaryFile(c.name, c.kind), c.temporary) << c.name << " " << c.kind;

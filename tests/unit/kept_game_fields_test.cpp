@@ -109,15 +109,17 @@ TEST(KeptGameFields, ValuesThatIndexTheGamesTablesAreRefused) {
         const char* line;
         const char* value;
     } cases[] = {
-        {"state nomersezona ", "5"},     {"state nomersezona ", "0"},    {"state kolzarplat ", "60"},
-        {"state kolzarplat ", "-3"},     {"state rabocii ", "-1"},       {"state microsoft.trouble ", "9"},
-        {"state nachvozrast ", "-5"},    {"state zarplatarabochego(1) ", "-70"},
+        {"state nomersezona ", "5"},  {"state nomersezona ", "0"},
+        {"state kolzarplat ", "60"},  {"state kolzarplat ", "-3"},
+        {"state rabocii ", "-1"},     {"state microsoft.trouble ", "9"},
+        {"state nachvozrast ", "-5"}, {"state zarplatarabochego(1) ", "-70"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.line) + c.value);
         const std::size_t lineStart = valid.find(c.line);
         ASSERT_NE(lineStart, std::string::npos);
-        writeFile(folder->keptGame(), withValue(valid, lineStart, lineStart + std::string_view(c.line).size(), c.value));
+        writeFile(folder->keptGame(),
+                  withValue(valid, lineStart, lineStart + std::string_view(c.line).size(), c.value));
         fs::remove(folder->file("damaged-kept-game-1"));
         EXPECT_TRUE(resumeAndPlay(*folder));
         EXPECT_TRUE(fs::exists(folder->file("damaged-kept-game-1")));

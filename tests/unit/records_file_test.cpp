@@ -1,7 +1,7 @@
 // The records of ended games: their place in the table, their file, a
 // damaged file, and two copies of the game adding records at once.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>

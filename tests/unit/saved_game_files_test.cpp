@@ -111,6 +111,19 @@ TEST_F(SavedGameFiles, TheLoadBoxOffersTheFilesUsedLatelyThenTheNewestInSaves) {
     EXPECT_EQ(offeredSavedGames(*folder_), (std::vector<std::string>{"~/Игры/первая", "старая", "новая"}));
 }
 
+// A folder of many saved games offers the newest only: the box opens as
+// quickly as with a few.
+TEST_F(SavedGameFiles, OnlyTheNewestInSavesAreOffered) {
+    const std::size_t many = kOfferedSaves + 50;
+    for (std::size_t i = 0; i < many; ++i)
+        saved(folder_->saves() + "/игра" + std::to_string(i) + ".kpx", static_cast<int>(i));
+    for (int i = 0; i < 20; ++i) saved(folder_->saves() + "/заметки" + std::to_string(i) + ".txt");
+    const std::vector<std::string> offered = offeredSavedGames(*folder_);
+    ASSERT_EQ(offered.size(), kOfferedSaves);
+    EXPECT_EQ(offered.front(), "игра0");
+    EXPECT_EQ(offered.back(), "игра" + std::to_string(kOfferedSaves - 1));
+}
+
 TEST_F(SavedGameFiles, TheFilesUsedLatelyAreTheTenLastOnceEach) {
     std::vector<std::string> files;
     for (int i = 0; i < 12; ++i)
