@@ -40,7 +40,7 @@ TEST(JournalEvents, ASeasonKeepsItsFirstMessagesAndCountsTheRest) {
     shortOnes.start();
     shortOnes.journal->told(std::string(3 * kLongestEvent, 'x'));
     std::string letters = "Иван";
-    while (letters.size() < kLongestEvent) letters += "я";  // two bytes each: cut whole
+    while (letters.size() < kLongestEvent + 10) letters += "я";  // two bytes each: cut whole
     shortOnes.journal->told(letters);
     shortOnes.click("cmdraboci");
     const std::vector<std::string>& cut = shortOnes.journal->history().back().events;
