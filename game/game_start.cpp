@@ -65,6 +65,14 @@ std::optional<std::int64_t> readNumber(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
+// A saved game holds the name as one line of its code page: a line break or
+// any other control character would break it.
+bool canBeSaved(std::string_view name) {
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return fitsCp1251(name);
+}
+
 }  // namespace
 
 std::optional<std::int16_t> parseAge(std::string_view text) {
@@ -79,7 +87,7 @@ void askNameAndAge(Game& game) {
     GameState& s = game.state();
     for (;;) {
         s.name = game.ask("Имя", "Введите имя", "");
-        if (fitsCp1251(s.name)) break;
+        if (canBeSaved(s.name)) break;
         game.message("Нельзя",
                      "В имени есть знаки, которые игра не сможет сохранить. "
                      "Используйте русские или латинские буквы, цифры и знаки препинания");

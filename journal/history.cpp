@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 
 #include "journal/journal.h"
 #include "ui/forms/names.h"
@@ -73,8 +74,11 @@ HistoryEntry historyEntry(const GameState& state) {
 }
 
 std::optional<std::size_t> addRecord(RecordTable& table, const Record& record) {
-    ++table.played;
-    if (record.ending == kEndedWon) ++table.won;
+    // The counts stop at their largest rather than wrap to a negative count,
+    // which the records' file would not take back.
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    if (table.played < kLargest) ++table.played;
+    if (record.ending == kEndedWon && table.won < kLargest) ++table.won;
     auto place = table.best.begin();
     while (place != table.best.end() && place->netWorth >= record.netWorth) ++place;
     const auto index = static_cast<std::size_t>(place - table.best.begin());

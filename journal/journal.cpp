@@ -1,5 +1,7 @@
 #include "journal/journal.h"
 
+#include <charconv>
+
 #include "ui/forms/names.h"
 
 namespace delovar {
@@ -16,6 +18,26 @@ std::int64_t shareIncome(const GameState& s) {
 }
 
 std::int32_t figure(const HistoryEntry& entry, std::string_view name) { return entry.figures[*historyFigure(name)]; }
+
+// A text of at most kLongestEvent bytes, cut where a letter begins.
+std::string shortened(std::string text) {
+    if (text.size() <= kLongestEvent) return text;
+    std::size_t end = kLongestEvent - std::string_view("…").size();
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text + "…";
+}
+
+constexpr std::string_view kMore = "… и ещё сообщений: ";
+
+// How many messages the last place stands for: its count, or itself alone
+// when it is an ordinary message (a history kept before events were counted).
+std::size_t counted(std::string_view line) {
+    std::size_t n = 0;
+    if (!line.starts_with(kMore)) return 1;
+    std::from_chars(line.data() + kMore.size(), line.data() + line.size(), n);
+    return n;
+}
 
 }  // namespace
 
@@ -58,7 +80,16 @@ void Journal::flush() {
     if (pending_.empty()) return;
     ++revision_;
     auto& events = history_.back().events;
-    events.insert(events.end(), pending_.begin(), pending_.end());
+    for (std::string& text : pending_) {
+        if (events.size() + 1 < kEventsKept) {
+            events.push_back(shortened(std::move(text)));
+        } else {
+            // The last place counts what did not fit, the player's repeated refusals mostly.
+            const std::size_t more = events.size() < kEventsKept ? 1 : counted(events.back()) + 1;
+            events.resize(kEventsKept - 1);
+            events.push_back(std::string(kMore) + std::to_string(more));
+        }
+    }
     pending_.clear();
 }
 

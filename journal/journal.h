@@ -19,9 +19,15 @@ namespace delovar {
 struct HistoryEntry {
     std::string season;                 // `sezon`
     std::vector<std::int32_t> figures;  // in the order of historyFigures()
-    std::vector<std::string> events;    // in the season that followed, up to the next entry
+    // In the season that followed, up to the next entry: at most kEventsKept,
+    // the last of them saying how many more there were, each of at most
+    // kLongestEvent bytes, so a kept game stays of a size it can be read at.
+    std::vector<std::string> events;
     bool operator==(const HistoryEntry&) const = default;
 };
+
+inline constexpr std::size_t kEventsKept = 50;
+inline constexpr std::size_t kLongestEvent = 500;
 
 // The outward names of the figures: god, vozrast, nalichnie, ...,
 // microsoft.buyprice, microsoft.sellprice, microsoft.percent, ...

@@ -1,6 +1,5 @@
 #include "persist/data_folder.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -15,25 +14,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files a write replaces whole; a write cut short leaves "NAME.XXXXXX" beside them.
-constexpr std::string_view kReplacedFiles[] = {"kept-game.", "recent-files."};
-constexpr std::size_t kTemporarySuffix = 6;
-
 }  // namespace
 
 std::variant<std::unique_ptr<DataFolder>, std::string> DataFolder::open(const std::string& path) {
+    // An empty name would put the folder's files at the root of the file system.
+    if (path.empty()) return std::string("папка данных не указана");
     std::error_code error;
     fs::create_directories(fs::path(path) / "saves", error);
     if (error) return "не удалось создать папку «" + path + "»: " + reason(error.value(), "нет такой папки");
 
     const std::string lockPath = path + "/lock";
-    int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock < 0) return "не удалось открыть файл «" + lockPath + "»: " + reason(errno, "нет такой папки");
+    std::string why;
+    int lock = openLockFile(lockPath, why);
+    if (lock < 0) return why;
     while (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        const int why = errno;
+        const int code = errno;
         ::close(lock);
-        if (why != EWOULDBLOCK) return "не удалось занять файл «" + lockPath + "»: " + reason(why, "нет такого файла");
+        if (code != EWOULDBLOCK)
+            return "не удалось занять файл «" + lockPath + "»: " + reason(code, "нет такого файла");
         lock = -1;
         break;
     }
@@ -59,9 +58,7 @@ void DataFolder::removeUnfinishedFiles() const {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(path_, error)) {
         const std::string name = entry.path().filename().string();
-        for (std::string_view replaced : kReplacedFiles)
-            if (name.size() == replaced.size() + kTemporarySuffix && name.starts_with(replaced))
-                fs::remove(entry.path(), error);
+        if (isTemporaryFile(name, kKeptGame) || isTemporaryFile(name, kRecentFiles)) fs::remove(entry.path(), error);
     }
 }
 

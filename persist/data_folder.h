@@ -21,8 +21,14 @@ public:
 
     const std::string& path() const { return path_; }
     std::string file(std::string_view name) const;
-    std::string keptGame() const { return file("kept-game"); }
-    std::string recentFiles() const { return file("recent-files"); }
+    // The files the game keeps here, each replaced whole by replaceFile
+    // with its name as the kind of its temporary files.
+    static constexpr std::string_view kKeptGame = "kept-game";
+    static constexpr std::string_view kRecentFiles = "recent-files";
+    static constexpr std::string_view kRecords = "records";
+
+    std::string keptGame() const { return file(kKeptGame); }
+    std::string recentFiles() const { return file(kRecentFiles); }
     std::string saves() const { return file("saves"); }
 
     // True while this copy of the program holds the folder's lock.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -54,11 +55,25 @@ mode_t permissionsFor(const std::string& path) {
     return 0666 & ~mask;
 }
 
+std::string temporaryPrefix(std::string_view kind) { return ".delovar-" + std::string(kind) + "-"; }
+
+constexpr std::size_t kTemporaryLetters = 6;  // mkstemp's "XXXXXX"
+
 }  // namespace
 
-std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes) {
-    std::vector<char> temporary(path.begin(), path.end());
-    for (char c : std::string_view(".XXXXXX")) temporary.push_back(c);
+bool isTemporaryFile(std::string_view fileName, std::string_view kind) {
+    const std::string prefix = temporaryPrefix(kind);
+    if (fileName.size() != prefix.size() + kTemporaryLetters || !fileName.starts_with(prefix)) return false;
+    for (const char c : fileName.substr(prefix.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes, std::string_view kind) {
+    const auto slash = path.rfind('/');
+    std::string pattern = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    pattern += temporaryPrefix(kind) + std::string(kTemporaryLetters, 'X');
+    std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
 
     const int fd = ::mkstemp(temporary.data());
@@ -76,6 +91,14 @@ std::optional<std::string> replaceFile(const std::string& path, const std::strin
     if (::close(fd) != 0) return fail(errno);
     if (::rename(temporary.data(), path.c_str()) != 0) return fail(errno);
     return std::nullopt;
+}
+
+int openLockFile(const std::string& path, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0)
+        why = "не удалось открыть файл «" + path +
+              "»: " + (errno == ELOOP ? "это символическая ссылка" : reason(errno, "нет такой папки"));
+    return fd;
 }
 
 std::variant<std::string, ReadFailure> readSmallFile(const std::string& path, std::size_t limit) {

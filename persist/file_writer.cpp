@@ -8,7 +8,8 @@
 
 namespace delovar {
 
-FileWriter::FileWriter(std::string path) : path_(std::move(path)), thread_([this] { run(); }) {}
+FileWriter::FileWriter(std::string path, std::string kind)
+    : path_(std::move(path)), kind_(std::move(kind)), thread_([this] { run(); }) {}
 
 FileWriter::~FileWriter() {
     {
@@ -56,7 +57,7 @@ void FileWriter::run() {
         lock.unlock();
         std::optional<std::string> why;
         if (bytes)
-            why = replaceFile(path_, *bytes);
+            why = replaceFile(path_, *bytes, kind_);
         else if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
             why = reason(errno, "файл не найден");
         lock.lock();

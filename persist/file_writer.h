@@ -15,7 +15,8 @@ namespace delovar {
 
 class FileWriter {
 public:
-    explicit FileWriter(std::string path);
+    // `kind` names its temporary files (see replaceFile).
+    FileWriter(std::string path, std::string kind);
     ~FileWriter();  // finishes what was asked first
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
@@ -31,6 +32,7 @@ private:
     void run();
 
     const std::string path_;
+    const std::string kind_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<std::optional<std::string>> next_;  // the next request: the bytes, or nullopt to remove

@@ -19,16 +19,13 @@ namespace {
 constexpr std::string_view kNotResumed = "Игра не восстановлена";
 constexpr std::string_view kNotKept = "Игра не сохраняется";
 constexpr std::string_view kRecordsTrouble = "Рекорды";
-// A kept game is some ten kilobytes, and its history some hundreds after
-// hundreds of seasons; anything far larger is not one.
-constexpr std::size_t kLargestFile = 16 << 20;
 
 }  // namespace
 
 void GameKeeper::resume(Game& game) {
     const std::string path = folder_.keptGame();
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return;
-    const auto bytes = readSmallFile(path, kLargestFile);
+    const auto bytes = readSmallFile(path, kLargestKeptGame);
     if (const auto* failure = std::get_if<ReadFailure>(&bytes)) return setAside(game, failure->why);
     std::vector<HistoryEntry> history;
     auto kept = readKeptGame(

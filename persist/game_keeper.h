@@ -18,7 +18,9 @@ class GameKeeper {
 public:
     // The journal's history is kept with the game.
     GameKeeper(const DataFolder& folder, std::shared_ptr<Journal> journal)
-        : folder_(folder), journal_(std::move(journal)), writer_(folder.keptGame()) {}
+        : folder_(folder),
+          journal_(std::move(journal)),
+          writer_(folder.keptGame(), std::string(DataFolder::kKeptGame)) {}
 
     // At program start: resumes the kept game, if there is one that can be
     // read. One that cannot is set aside under another name and the player

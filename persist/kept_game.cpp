@@ -11,6 +11,7 @@
 #include "core/quoted_text.h"
 #include "core/state_fields.h"
 #include "persist/line_words.h"
+#include "persist/loaded_game.h"
 #include "ui/forms/names.h"
 
 namespace delovar {
@@ -169,6 +170,23 @@ private:
     std::vector<bool> seenControls_;
 };
 
+// Why values that are each of their kind and width still make no game the
+// rules can play (a hand-edited file sealed anew), or nullopt: every range a
+// saved game keeps, the values that must agree, and the run's own values.
+std::optional<std::string> outsideTheGame(const GameState& state) {
+    const auto named = [](const FileFault& fault) {
+        return "значение " + savedFields()[static_cast<std::size_t>(fault.line - 1)].name + " — " + fault.what;
+    };
+    if (auto fault = valueOutOfRange(state)) return named(*fault);
+    if (auto fault = disagreement(state)) return named(*fault);
+    constexpr std::int16_t kYoungest = 14;  // as for `vozrast`: nobody starts younger
+    if (state.firstAge < kYoungest) return "значение nachvozrast — число вне пределов";
+    for (int i = 1; i <= kMaxWorkers; ++i)
+        if (state.workerWages[static_cast<std::size_t>(i)] < 0)
+            return "значение zarplatarabochego(" + std::to_string(i) + ") — число вне пределов";
+    return std::nullopt;
+}
+
 const FormSpec& mainForm(const FormLookup& forms) {
     const FormSpec* main = forms(kMainWindow);
     if (!main) throw std::logic_error("no main window form");
@@ -258,6 +276,7 @@ std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, cons
     for (std::size_t i = 1; i < lines.size(); ++i)
         if (auto why = reader.line(lines[i])) return FileFault{static_cast<int>(i + 1), *why};
     if (auto why = reader.missing()) return FileFault{0, *why};
+    if (auto why = outsideTheGame(reader.game().state)) return FileFault{0, *why};
     if (history) *history = std::move(reader.history());
     return std::move(reader.game());
 }

@@ -33,6 +33,13 @@ namespace delovar {
 
 inline constexpr int kKeptGameVersion = 3;
 
+// The largest kept game read. What the game writes stays far below: a game
+// is some ten kilobytes with a name of at most a saved game's megabyte, and
+// its history at most one entry a season from the age of 14 to 121, each
+// with at most kEventsKept events of kLongestEvent bytes (twice that quoted),
+// some 25 MiB at the very worst. Anything larger is not a kept game.
+inline constexpr std::size_t kLargestKeptGame = 64 << 20;
+
 // The forms by window name, as Rules::form gives them.
 using FormLookup = std::function<const FormSpec*(std::string_view window)>;
 

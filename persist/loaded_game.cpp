@@ -19,8 +19,15 @@ int lineOf(std::string_view name) {
     return 0;
 }
 
-// Values that must agree with each other.
-std::optional<FileFault> checkAgreement(const GameState& s) {
+void rebuildOwnership(GameState& s) {
+    for (Business& b : s.businesses) b.owned = b.mark == 1;
+    for (Property& p : s.property) p.owned = p.mark == 1;
+    for (Staff& member : s.staff) member.hired = member.mark == 1;
+}
+
+}  // namespace
+
+std::optional<FileFault> disagreement(const GameState& s) {
     if (s.seasonName != seasonName(s.seasonNumber))
         return FileFault{lineOf("sezon"), "название сезона не совпадает с его номером в строке " +
                                               std::to_string(lineOf("nomersezona"))};
@@ -29,14 +36,6 @@ std::optional<FileFault> checkAgreement(const GameState& s) {
                          "число зарплат не совпадает с числом рабочих в строке " + std::to_string(lineOf("rabocii"))};
     return std::nullopt;
 }
-
-void rebuildOwnership(GameState& s) {
-    for (Business& b : s.businesses) b.owned = b.mark == 1;
-    for (Property& p : s.property) p.owned = p.mark == 1;
-    for (Staff& member : s.staff) member.hired = member.mark == 1;
-}
-
-}  // namespace
 
 std::optional<FileFault> rebuildWorkerWages(GameState& s) {
     std::int64_t share = s.expenses;
@@ -63,7 +62,7 @@ std::optional<FileFault> rebuildWorkerWages(GameState& s) {
 std::variant<GameState, FileFault> loadedGame(std::string_view bytes, const GameState& running) {
     GameState loaded = running;
     if (auto fault = readSavedValues(bytes, loaded)) return *fault;
-    if (auto fault = checkAgreement(loaded)) return *fault;
+    if (auto fault = disagreement(loaded)) return *fault;
     rebuildOwnership(loaded);
     if (auto fault = rebuildWorkerWages(loaded)) return *fault;
     try {

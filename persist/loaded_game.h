@@ -17,6 +17,11 @@ namespace delovar {
 // file does not hold (the run's values, `newsLine`) stay those of `running`.
 std::variant<GameState, FileFault> loadedGame(std::string_view bytes, const GameState& running);
 
+// Values that must agree with each other (the season's name with its
+// number, the wages with the workers), as a fault on the line of the first
+// that does not; nullopt when they agree.
+std::optional<FileFault> disagreement(const GameState& state);
+
 // The wages of entries 1..`workers` of `workerWages`: the workers'
 // share of `expenses` (what the owned assets and hired staff do not take),
 // spread evenly, the latest hired taking the remainder one each. Entries

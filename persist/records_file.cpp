@@ -1,13 +1,14 @@
 #include "persist/records_file.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
+#include <thread>
 
 #include "core/quoted_text.h"
 #include "persist/file_access.h"
@@ -20,13 +21,33 @@ const std::string kHeader = "delovar records 1";
 // A hundred records are some ten kilobytes.
 constexpr std::size_t kLargestFile = 1 << 20;
 
+// A copy of the program adds a game in a moment; one that holds the lock
+// longer is stopped or hung, and the player is not kept waiting for it.
+constexpr auto kLockWait = std::chrono::seconds(3);
+
 // Holds the records' lock file locked while it lives; a copy of the program
 // that ends meanwhile lets go of it with its descriptor.
 class RecordsLock {
 public:
-    explicit RecordsLock(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    explicit RecordsLock(const std::string& path) : fd_(openLockFile(path, why_)) {
         if (fd_ < 0) return;
-        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) {
+                why_ = "не удалось занять файл «" + path + "»: " + reason(errno, "нет такого файла");
+                break;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                why_ = "другая копия игры держит файл «" + path + "» занятым дольше " +
+                       std::to_string(kLockWait.count()) + " секунд";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (!why_.empty()) {
+            ::close(fd_);
+            fd_ = -1;
         }
     }
     ~RecordsLock() {
@@ -35,7 +56,11 @@ public:
     RecordsLock(const RecordsLock&) = delete;
     RecordsLock& operator=(const RecordsLock&) = delete;
 
+    // Why the lock is not held, for the player; empty while it is.
+    const std::string& failure() const { return why_; }
+
 private:
+    std::string why_;
     int fd_;
 };
 
@@ -103,7 +128,7 @@ std::variant<RecordTable, FileFault> readRecords(std::string_view text) {
 }
 
 RecordsFile::Outcome RecordsFile::readLocked() const {
-    const std::string path = folder_.file("records");
+    const std::string path = folder_.file(DataFolder::kRecords);
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return {};
     const auto bytes = readSmallFile(path, kLargestFile);
     std::string why;
@@ -131,26 +156,45 @@ RecordsFile::Outcome RecordsFile::readLocked() const {
                 "», начата новая таблица."};
 }
 
+// Without the lock the table is only read: a file is replaced whole, so it
+// is never seen half written, but one that is damaged is left where it is.
+RecordsFile::Outcome RecordsFile::readUnlocked(const std::string& lockFailure) const {
+    Outcome outcome;
+    const auto bytes = readSmallFile(folder_.file(DataFolder::kRecords), kLargestFile);
+    if (const auto* text = std::get_if<std::string>(&bytes)) {
+        auto read = readRecords(*text);
+        if (auto* table = std::get_if<RecordTable>(&read)) outcome.table = std::move(*table);
+    }
+    outcome.trouble = "Таблицу рекордов нельзя изменить: " + lockFailure + ".";
+    return outcome;
+}
+
 RecordsFile::Outcome RecordsFile::read() const {
     RecordsLock lock(folder_.file("records.lock"));
-    // Under the lock no copy is writing: a temporary file ("records.XXXXXX")
+    if (!lock.failure().empty()) return readUnlocked(lock.failure());
+    // Under the lock no copy is writing: a temporary file of the records
     // is what a copy killed while writing left.
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == std::string_view("records.XXXXXX").size() && name.starts_with("records."))
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path(), error))
+        if (isTemporaryFile(entry.path().filename().string(), DataFolder::kRecords))
             std::filesystem::remove(entry.path(), error);
-    }
     return readLocked();
 }
 
 RecordsFile::Outcome RecordsFile::add(const Record& record) const {
     RecordsLock lock(folder_.file("records.lock"));
+    if (!lock.failure().empty()) {
+        Outcome outcome = readUnlocked(lock.failure());
+        outcome.place = addRecord(outcome.table, record);
+        *outcome.trouble += " Рекорд этой игры не добавлен, таблица осталась как была.";
+        return outcome;
+    }
     Outcome outcome = readLocked();
     outcome.place = addRecord(outcome.table, record);
     if (outcome.damagedInPlace) return outcome;
-    if (auto why = replaceFile(folder_.file("records"), recordsText(outcome.table))) {
-        const std::string failed = "Рекорд не записан в файл «" + folder_.file("records") + "»: " + *why + ".";
+    if (auto why = replaceFile(folder_.file(DataFolder::kRecords), recordsText(outcome.table), DataFolder::kRecords)) {
+        const std::string failed =
+            "Рекорд не записан в файл «" + folder_.file(DataFolder::kRecords) + "»: " + *why + ".";
         outcome.trouble = outcome.trouble ? *outcome.trouble + " " + failed : failed;
     }
     return outcome;

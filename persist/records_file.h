@@ -48,6 +48,7 @@ public:
 
 private:
     Outcome readLocked() const;
+    Outcome readUnlocked(const std::string& lockFailure) const;
 
     const DataFolder& folder_;
 };

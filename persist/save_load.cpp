@@ -29,10 +29,11 @@ constexpr std::size_t kLargestFile = 1 << 20;
 
 std::string quoted(const std::string& path) { return "«" + path + "»"; }
 
-// The file an answer to the save or load box names, or nullopt for Cancel.
-// With a data folder the box also opens the file dialog in saves/ and, for
-// loading, offers the saved games it knows.
-std::optional<std::string> askForFile(Game& game, std::string_view prompt, const DataFolder* folder, bool saving) {
+// The file an answer to the save or load box names, why it names none, or
+// nullopt for Cancel. With a data folder the box also opens the file dialog
+// in saves/ and, for loading, offers the saved games it knows.
+std::optional<std::variant<std::string, NoFileNamed>> askForFile(Game& game, std::string_view prompt,
+                                                                 const DataFolder* folder, bool saving) {
     std::optional<std::string> answer;
     if (!folder) {
         answer = game.askOrCancel(kTitle, prompt, kDefaultName);
@@ -57,7 +58,10 @@ std::string savedNotice(const std::string& path) {
 void saveGame(Game& game, const DataFolder* folder) {
     const auto chosen = askForFile(game, "Куда?", folder, true);
     if (!chosen) return;
-    const std::string& path = *chosen;
+    const auto& named = *chosen;
+    if (const auto* none = std::get_if<NoFileNamed>(&named))
+        return game.message(kNotSaved, "Игра не сохранена: " + none->why);
+    const std::string& path = std::get<std::string>(named);
     const auto text = savedGameText(game.state());
     if (const auto* fault = std::get_if<FileFault>(&text)) {
         game.message(kNotSaved, "Игру нельзя записать в файл: " + describe(*fault));
@@ -75,7 +79,12 @@ void saveGame(Game& game, const DataFolder* folder) {
 bool loadGame(Game& game, const DataFolder* folder) {
     const auto chosen = askForFile(game, "Откуда?", folder, false);
     if (!chosen) return false;
-    const std::string& path = *chosen;
+    const auto& named = *chosen;
+    if (const auto* none = std::get_if<NoFileNamed>(&named)) {
+        game.message(kNotLoaded, "Игра не загружена: " + none->why);
+        return false;
+    }
+    const std::string& path = std::get<std::string>(named);
     const auto bytes = readSmallFile(path, kLargestFile);
     if (const auto* failure = std::get_if<ReadFailure>(&bytes)) {
         game.message(kNotLoaded, "Не удалось прочитать файл " + quoted(path) + ": " + failure->why);

@@ -45,13 +45,19 @@ std::string answerFor(const fs::path& path, const DataFolder& folder) {
 
 }  // namespace
 
-std::string savedGamePath(std::string_view answer, const DataFolder* folder) {
+std::variant<std::string, NoFileNamed> savedGamePath(std::string_view answer, const DataFolder* folder) {
     std::string path(answer);
     if (folder) {
-        if (answer == "~" || answer.starts_with("~/"))
-            path = home() + std::string(answer.substr(1));
-        else if (!answer.starts_with('/'))
+        if (answer == "~")
+            return NoFileNamed{"«~» — это домашняя папка, а не файл. Напишите имя после «~/», например ~/игра"};
+        if (answer.starts_with("~/")) {
+            const std::string home = delovar::home();
+            if (home.empty())
+                return NoFileNamed{"домашняя папка неизвестна (не задана переменная HOME). Напишите имя без «~»"};
+            path = home + std::string(answer.substr(1));
+        } else if (!answer.starts_with('/')) {
             path = folder->saves() + "/" + path;
+        }
     }
     return path + std::string(kSavedGameExtension);
 }
@@ -62,12 +68,17 @@ std::vector<std::string> offeredSavedGames(const DataFolder& folder) {
     for (const std::string& recent : recentFiles(folder))
         if (fs::is_regular_file(recent, error)) files.emplace_back(recent);
 
+    // Only the newest are offered, so a folder of many thousands opens the box
+    // as fast as a few: the name is looked at before the file's time, and
+    // only the newest are put in order and made answers.
     std::vector<std::pair<fs::file_time_type, fs::path>> saves;
     for (const auto& entry : fs::directory_iterator(folder.saves(), error))
-        if (entry.is_regular_file(error) && entry.path().extension() == kSavedGameExtension)
+        if (entry.path().extension() == kSavedGameExtension && entry.is_regular_file(error))
             saves.emplace_back(entry.last_write_time(error), entry.path());
-    std::sort(saves.begin(), saves.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& save : saves) files.push_back(save.second);
+    const auto newest = saves.begin() + static_cast<std::ptrdiff_t>(std::min(saves.size(), kOfferedSaves));
+    std::partial_sort(saves.begin(), newest, saves.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto save = saves.begin(); save != newest; ++save) files.push_back(save->second);
 
     std::vector<std::string> answers;
     for (const fs::path& file : files) {
@@ -87,7 +98,8 @@ void rememberSavedGame(const DataFolder& folder, const std::string& path) {
     std::size_t kept = 1;
     for (const std::string& recent : recentFiles(folder))
         if (recent != file && kept++ < kRecentFiles) text += recent + "\n";
-    replaceFile(folder.recentFiles(), text);  // the list only helps: a failure costs the player nothing
+    replaceFile(folder.recentFiles(), text,
+                DataFolder::kRecentFiles);  // the list only helps: a failure costs the player nothing
 }
 
 }  // namespace delovar

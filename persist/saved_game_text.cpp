@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -107,9 +108,8 @@ struct LineReader {
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
         // Digits past 64 bits still make a number, one too wide for its line.
         if (text.empty() || end != text.data() + text.size()) return "здесь должно быть целое число";
-        const Limits limits = limitsOf(field, widthOf<T>());
-        if (error == std::errc::result_out_of_range || n < limits.min || n > limits.max)
-            return "число вне пределов от " + std::to_string(limits.min) + " до " + std::to_string(limits.max);
+        if (error == std::errc::result_out_of_range) n = std::numeric_limits<std::int64_t>::max();
+        if (auto why = outOfRange(n, field, widthOf<T>())) return why;
         *value = static_cast<T>(n);
         return std::nullopt;
     }
@@ -162,6 +162,13 @@ std::string linesText(std::size_t n) {
     return std::to_string(n) + " " + word;
 }
 
+// "число вне пределов от 0 до 50" when `n` lies outside the field's range.
+std::optional<std::string> outOfRange(std::int64_t n, const StateField& field, Limits width) {
+    const Limits limits = limitsOf(field, width);
+    if (n >= limits.min && n <= limits.max) return std::nullopt;
+    return "число вне пределов от " + std::to_string(limits.min) + " до " + std::to_string(limits.max);
+}
+
 }  // namespace
 
 std::string describe(const FileFault& fault) {
@@ -187,6 +194,11 @@ std::variant<std::string, FileFault> savedGameText(const GameState& state) {
 }
 
 std::optional<FileFault> readSavedValues(std::string_view bytes, GameState& into) {
+    // An editor's mark would otherwise become the name's first letters, "п»ї".
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return FileFault{0,
+                         "файл начинается с метки порядка байтов UTF-8, а сохранённая игра пишется в кодировке "
+                         "Windows-1251"};
     const auto& fields = savedFields();
     const std::vector<std::string_view> lines = splitLines(bytes, fields.size());
     if (lines.empty()) return FileFault{0, "файл пуст"};
@@ -197,6 +209,24 @@ std::optional<FileFault> readSavedValues(std::string_view bytes, GameState& into
         const LineReader reader{lines[i]};
         const auto fault = std::visit([&](auto* value) { return reader(value, fields[i]); }, fields[i].at(into));
         if (fault) return FileFault{static_cast<int>(i + 1), *fault};
+    }
+    return std::nullopt;
+}
+
+std::optional<FileFault> valueOutOfRange(const GameState& state) {
+    // The accessors only hand out pointers; checking reads through them.
+    GameState& readable = const_cast<GameState&>(state);
+    const auto& fields = savedFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto why = std::visit(
+            [&](auto* value) -> std::optional<std::string> {
+                using T = std::remove_pointer_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t>)
+                    return outOfRange(*value, fields[i], widthOf<T>());
+                return std::nullopt;
+            },
+            fields[i].at(readable));
+        if (why) return FileFault{static_cast<int>(i + 1), *why};
     }
     return std::nullopt;
 }

@@ -35,4 +35,8 @@ std::variant<std::string, FileFault> savedGameText(const GameState& state);
 // untouched. On a fault `into` may be half written: read into a copy.
 std::optional<FileFault> readSavedValues(std::string_view bytes, GameState& into);
 
+// The first of the 165 values that lies outside the range a saved game
+// allows it, as a fault on its line; nullopt when all are inside.
+std::optional<FileFault> valueOutOfRange(const GameState& state);
+
 }  // namespace delovar

@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
             check = true;
         } else if (arg == "--data" && !dataPath && i + 1 < argc) {
             dataPath = argv[++i];
+            if (dataPath->empty()) {
+                std::cerr << "delovar-replay: --data needs the name of a folder, not an empty text\n";
+                return 2;
+            }
         } else if (path.empty() && (arg == "-" || arg.rfind("-", 0) != 0)) {
             path = arg;
         } else {

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/qt/session.h"
 #include "ui/forms/names.h"
+#include "ui/qt/file_name_box.h"
 #include "ui/qt/looks.h"
 
 namespace delovar::qt::testing {
@@ -39,6 +43,23 @@ private slots:
         }
         QCOMPARE(s.boxes.seen[2].text, QStringLiteral("Куда?"));
         QCOMPARE(s.boxes.seen[3].text, QStringLiteral("Откуда?"));
+    }
+
+    // A typed name stays as typed, though a longer one offered begins with it.
+    void theLoadBoxDoesNotCompleteANameInline() {
+        FileChoice choice{QDir::tempPath().toStdString(), {"испорченная2", "игра"}, false};
+        FileNameBox box(QStringLiteral("SAVE"), QStringLiteral("Откуда?"), QString(), choice);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* list = box.findChild<QComboBox*>(QStringLiteral("name"));
+        QVERIFY(list);
+        list->setFocus();
+        // Letter by letter, as typed (keyClicks takes Latin letters only).
+        for (const QChar letter : QStringLiteral("испорченная"))
+            QTest::sendKeyEvent(QTest::Click, list->lineEdit(), Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QCOMPARE(box.answer(), QStringLiteral("испорченная"));
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        QCOMPARE(box.answer(), QStringLiteral("испорченная"));
     }
 
     void aLoadedDoctorShowsInTheWindow() {

@@ -83,11 +83,39 @@ TEST(DataFolder, ThatCannotBeMadeSaysWhy) {
     EXPECT_NE(std::get<std::string>(opened).find("не удалось создать папку"), std::string::npos);
 }
 
+// A link planted as the lock is not followed: the folder is refused and the
+// file it points to is never made.
+TEST(DataFolder, WhoseLockIsASymbolicLinkIsRefused) {
+    TemporaryFolder temporary;
+    fs::create_directories(temporary.path() / "data");
+    fs::create_symlink(temporary / "elsewhere", temporary / "data/lock");
+    const auto opened = DataFolder::open(temporary / "data");
+    ASSERT_TRUE(std::holds_alternative<std::string>(opened));
+    EXPECT_NE(std::get<std::string>(opened).find("это символическая ссылка"), std::string::npos)
+        << std::get<std::string>(opened);
+    EXPECT_FALSE(fs::exists(temporary / "elsewhere"));
+}
+
+TEST(DataFolder, WithAnEmptyNameIsRefused) {
+    const auto opened = DataFolder::open("");
+    ASSERT_TRUE(std::holds_alternative<std::string>(opened));
+    EXPECT_EQ(std::get<std::string>(opened), "папка данных не указана");
+}
+
 TEST(DataFolder, ItsHolderRemovesWhatAWriteCutShortLeft) {
     TemporaryFolder temporary;
     fs::create_directories(temporary.path() / "saves");
-    const std::vector<std::string> leftovers = {"kept-game.a1B2c3", "recent-files.XyZ123"};
-    const std::vector<std::string> kept = {"kept-game", "damaged-kept-game-1", "kept-game.old", "saves/игра.kpx"};
+    const std::vector<std::string> leftovers = {".delovar-kept-game-a1B2c3", ".delovar-recent-files-XyZ123"};
+    // The player's own files, however like a temporary one they look.
+    const std::vector<std::string> kept = {"kept-game",
+                                           "damaged-kept-game-1",
+                                           "kept-game.old",
+                                           "kept-game.backup",
+                                           "recent-files.mycopy",
+                                           "saves/игра.kpx",
+                                           ".delovar-kept-game-a1B2c",
+                                           ".delovar-kept-game-a1B2c34",
+                                           ".delovar-kept-game-a1-2c3"};
     for (const auto& name : leftovers) writeFile(temporary / name, "half");
     for (const auto& name : kept) writeFile(temporary / name, "whole");
     {

@@ -19,6 +19,37 @@ std::string joined(const std::vector<std::string>& events) {
     return all;
 }
 
+// A season of endless refusals, or of a message as long as a name can make
+// it, keeps the history of a size the kept game can be read back at.
+TEST(JournalEvents, ASeasonKeepsItsFirstMessagesAndCountsTheRest) {
+    testing::GameFixture g;
+    g.start();
+    g.state().cash = 0;
+    constexpr std::size_t kRefusals = 3 * kEventsKept;
+    for (std::size_t i = 0; i < kRefusals; ++i) g.click("cmdraboci");  // "Нет наличных", each time
+    g.journal->told(std::string(3 * kLongestEvent, 'x'));
+    g.journal->told("Иван");
+    g.click("cmdraboci");
+    const std::vector<std::string>& events = g.journal->history().back().events;
+    ASSERT_EQ(events.size(), kEventsKept);
+    EXPECT_EQ(events.front(), "Нет денег: Нет наличных");
+    EXPECT_EQ(events.back(), "… и ещё сообщений: " + std::to_string(kRefusals + 3 - (kEventsKept - 1)));
+    for (const std::string& e : events) EXPECT_LE(e.size(), kLongestEvent);
+
+    testing::GameFixture shortOnes;
+    shortOnes.start();
+    shortOnes.journal->told(std::string(3 * kLongestEvent, 'x'));
+    std::string letters = "Иван";
+    while (letters.size() < kLongestEvent + 10) letters += "я";  // two bytes each: cut whole
+    shortOnes.journal->told(letters);
+    shortOnes.click("cmdraboci");
+    const std::vector<std::string>& cut = shortOnes.journal->history().back().events;
+    ASSERT_GE(cut.size(), 2u);
+    EXPECT_EQ(cut[0], std::string(kLongestEvent - 3, 'x') + "…");
+    EXPECT_LE(cut[1].size(), kLongestEvent);
+    EXPECT_TRUE(cut[1].ends_with("я…")) << "cut where a letter begins";
+}
+
 TEST(JournalEvents, ASeasonTellsItsMoneyItsMessagesAndWhatAnIncidentTook) {
     const struct {
         const char* what;

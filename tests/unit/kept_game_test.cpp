@@ -103,6 +103,22 @@ TEST(KeptGame, AGameInProgressComesBackSoAndOlderFilesAreTakenToBe) {
     EXPECT_TRUE(std::holds_alternative<FileFault>(unreadable));
 }
 
+// The largest game the game itself can keep is read back: a saved game's
+// longest name, and a history of every season from 14 to 121 each with as
+// many events as are kept, of the longest kept, every byte quoted twice.
+TEST(KeptGame, TheLargestTheGameKeepsIsReadBack) {
+    GameInProgress game = playedGame();
+    game.state.name = std::string(1 << 20, '"');  // a saved game's megabyte of quotes
+    std::vector<HistoryEntry> history((121 - 14 + 1) * 4 + 1, historyEntry(game.state));
+    for (HistoryEntry& entry : history) entry.events.assign(kEventsKept, std::string(kLongestEvent, '\n'));
+    const std::string text = keptGameText(game, kForms, history);
+    EXPECT_LT(text.size(), kLargestKeptGame);
+    std::vector<HistoryEntry> read;
+    const auto kept = readKeptGame(text, kForms, &read);
+    ASSERT_TRUE(std::holds_alternative<GameInProgress>(kept)) << describe(std::get<FileFault>(kept));
+    EXPECT_EQ(read.size(), history.size());
+}
+
 TEST(KeptGame, AControlTheFileDoesNotNameKeepsItsFirstLook) {
     const GameInProgress game = playedGame();
     const std::string text =

@@ -1,10 +1,15 @@
 // The records of ended games: their place in the table, their file, a
 // damaged file, and two copies of the game adding records at once.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "persist/data_folder.h"
@@ -46,6 +51,20 @@ TEST(Records, TheBestHundredAreKeptAndTheGamesCounted) {
     EXPECT_EQ(table.best.back().netWorth, 1050);
     EXPECT_EQ(addRecord(table, game("Слабый", 10)), std::nullopt);
     EXPECT_EQ(table.played, 151);
+}
+
+TEST(Records, TheCountsStopAtTheirLargestAndAreReadBack) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    RecordTable table;
+    table.played = kLargest;
+    table.won = kLargest - 1;
+    addRecord(table, game("Победитель", 900, "win"));
+    addRecord(table, game("Ещё один", 800, "win"));
+    EXPECT_EQ(table.played, kLargest);
+    EXPECT_EQ(table.won, kLargest);
+    const auto read = readRecords(recordsText(table));
+    ASSERT_TRUE(std::holds_alternative<RecordTable>(read)) << describe(std::get<FileFault>(read));
+    EXPECT_EQ(std::get<RecordTable>(read), table);
 }
 
 TEST(RecordsFile, TheTableComesBackAsItWasWritten) {
@@ -104,9 +123,14 @@ TEST(RecordsFile, ADamagedFileIsSetAsideAndANewTableBegun) {
     EXPECT_EQ(read.table, RecordTable{});
     EXPECT_EQ(testing::readFile(folder->file("damaged-records-1")), "что-то другое\n");
     // What a copy killed while writing left goes at the next reading.
-    testing::writeFile(folder->file("records.a1B2c3"), "половина");
+    // The player's own files that only look alike stay.
+    testing::writeFile(folder->file(".delovar-records-a1B2c3"), "половина");
+    for (const char* own : {"records.mycopy", ".delovar-records-a1B2c", ".delovar-records-a1B.c3"})
+        testing::writeFile(folder->file(own), "моя копия");
     file.read();
-    EXPECT_FALSE(std::filesystem::exists(folder->file("records.a1B2c3")));
+    EXPECT_FALSE(std::filesystem::exists(folder->file(".delovar-records-a1B2c3")));
+    for (const char* own : {"records.mycopy", ".delovar-records-a1B2c", ".delovar-records-a1B.c3"})
+        EXPECT_EQ(testing::readFile(folder->file(own)), "моя копия") << own;
     EXPECT_TRUE(std::filesystem::exists(folder->file("records.lock")));
 
     // A second damaged file goes beside the first; the game's own record is kept.
@@ -117,6 +141,56 @@ TEST(RecordsFile, ADamagedFileIsSetAsideAndANewTableBegun) {
     const RecordsFile::Outcome again = file.read();
     EXPECT_FALSE(again.trouble.has_value());
     EXPECT_EQ(again.table, added.table);
+}
+
+// A lock that cannot be had is told, and the table on disk stays as it was:
+// one held by another copy after a bounded wait, one that is a symbolic link
+// at once, the file it points to never made.
+TEST(RecordsFile, WithoutItsLockTheTableIsLeftAsItWasAndThePlayerTold) {
+    testing::TemporaryFolder temporary;
+    const auto folder = openFolder(temporary / "data");
+    const RecordsFile file(*folder);
+    ASSERT_FALSE(file.add(game("Первый", 500)).trouble);
+    const std::string before = testing::readFile(folder->file("records"));
+    const std::string elsewhere = temporary / "elsewhere";
+
+    const auto held = [&] {
+        const int fd = ::open(folder->file("records.lock").c_str(), O_RDWR);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);  // another open file: as another copy holds it
+        return fd;
+    };
+    const auto linked = [&] {
+        std::filesystem::remove(folder->file("records.lock"));
+        std::filesystem::create_symlink(elsewhere, folder->file("records.lock"));
+        return -1;
+    };
+    const struct {
+        const char* what;
+        std::function<int()> takeTheLock;
+        const char* why;
+        double longestWait;
+    } cases[] = {
+        {"held by another copy", held, "держит файл", 10},
+        {"a symbolic link", linked, "это символическая ссылка", 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int fd = c.takeTheLock();
+        const auto start = std::chrono::steady_clock::now();
+        const RecordsFile::Outcome added = file.add(game("Второй", 900));
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(waited.count(), c.longestWait);
+        ASSERT_TRUE(added.trouble.has_value());
+        EXPECT_NE(added.trouble->find(c.why), std::string::npos) << *added.trouble;
+        EXPECT_NE(added.trouble->find("Рекорд этой игры не добавлен"), std::string::npos) << *added.trouble;
+        EXPECT_EQ(added.table.best.size(), 2u) << "shown with the table as it stands";
+        EXPECT_EQ(testing::readFile(folder->file("records")), before);
+        const RecordsFile::Outcome read = file.read();
+        EXPECT_NE(read.trouble.value_or("").find(c.why), std::string::npos);
+        EXPECT_EQ(read.table.best.size(), 1u) << "read all the same";
+        if (fd >= 0) ::close(fd);
+    }
+    EXPECT_FALSE(std::filesystem::exists(elsewhere));
 }
 
 TEST(RecordsFile, TwoCopiesAddingAtOnceLoseNoRecord) {

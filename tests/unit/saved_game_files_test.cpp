@@ -48,6 +48,13 @@ protected:
     std::unique_ptr<DataFolder> folder_;
 };
 
+// The file an answer leads to, or "refused: " and why there is none.
+std::string ledTo(std::string_view answer, const DataFolder* folder) {
+    const auto path = savedGamePath(answer, folder);
+    if (const auto* none = std::get_if<NoFileNamed>(&path)) return "refused: " + none->why;
+    return std::get<std::string>(path);
+}
+
 TEST_F(SavedGameFiles, AnAnswerLeadsToItsFile) {
     const std::string home = temporary_.path().string();
     const std::string saves = folder_->saves();
@@ -60,14 +67,28 @@ TEST_F(SavedGameFiles, AnAnswerLeadsToItsFile) {
         {"", saves + "/.kpx", ".kpx"},
         {"Игры/первая", saves + "/Игры/первая.kpx", "Игры/первая.kpx"},
         {"/tmp/игра", "/tmp/игра.kpx", "/tmp/игра.kpx"},
-        {"~", home + ".kpx", "~.kpx"},
+        {"~", "refused: «~» — это домашняя папка, а не файл. Напишите имя после «~/», например ~/игра", "~.kpx"},
+        {"~/", home + "/.kpx", "~/.kpx"},
         {"~/Игры/игра", home + "/Игры/игра.kpx", "~/Игры/игра.kpx"},
         {"~ivan/игра", saves + "/~ivan/игра.kpx", "~ivan/игра.kpx"},
         {"игра.kpx", saves + "/игра.kpx.kpx", "игра.kpx.kpx"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(savedGamePath(c.answer, folder_.get()), c.withFolder) << c.answer;
-        EXPECT_EQ(savedGamePath(c.answer, nullptr), c.withoutFolder) << c.answer;
+        EXPECT_EQ(ledTo(c.answer, folder_.get()), c.withFolder) << c.answer;
+        EXPECT_EQ(ledTo(c.answer, nullptr), c.withoutFolder) << c.answer;
+    }
+}
+
+// Without a home folder "~/" leads nowhere, rather than to the root.
+TEST_F(SavedGameFiles, WithoutAHomeFolderAnAnswerFromItIsRefused) {
+    const std::string refused = "refused: домашняя папка неизвестна (не задана переменная HOME). Напишите имя без «~»";
+    for (const bool set : {false, true}) {
+        if (set)
+            ::setenv("HOME", "", 1);
+        else
+            ::unsetenv("HOME");
+        EXPECT_EQ(ledTo("~/игра", folder_.get()), refused);
+        EXPECT_EQ(ledTo("игра", folder_.get()), folder_->saves() + "/игра.kpx");
     }
 }
 
@@ -88,6 +109,19 @@ TEST_F(SavedGameFiles, TheLoadBoxOffersTheFilesUsedLatelyThenTheNewestInSaves) {
     fs::remove(gone);
     fs::remove(outside);
     EXPECT_EQ(offeredSavedGames(*folder_), (std::vector<std::string>{"~/Игры/первая", "старая", "новая"}));
+}
+
+// A folder of many saved games offers the newest only: the box opens as
+// quickly as with a few.
+TEST_F(SavedGameFiles, OnlyTheNewestInSavesAreOffered) {
+    const std::size_t many = kOfferedSaves + 50;
+    for (std::size_t i = 0; i < many; ++i)
+        saved(folder_->saves() + "/игра" + std::to_string(i) + ".kpx", static_cast<int>(i));
+    for (int i = 0; i < 20; ++i) saved(folder_->saves() + "/заметки" + std::to_string(i) + ".txt");
+    const std::vector<std::string> offered = offeredSavedGames(*folder_);
+    ASSERT_EQ(offered.size(), kOfferedSaves);
+    EXPECT_EQ(offered.front(), "игра0");
+    EXPECT_EQ(offered.back(), "игра" + std::to_string(kOfferedSaves - 1));
 }
 
 TEST_F(SavedGameFiles, TheFilesUsedLatelyAreTheTenLastOnceEach) {

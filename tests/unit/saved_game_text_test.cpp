@@ -137,6 +137,9 @@ TEST(SavedGameText, DamagedFilesNameTheLineAndTheFault) {
         FileFault fault;
     } cases[] = {
         {"empty", "", {0, "файл пуст"}},
+        {"a UTF-8 byte order mark",
+         "\xEF\xBB\xBF" + joined(good),
+         {0, "файл начинается с метки порядка байтов UTF-8, а сохранённая игра пишется в кодировке Windows-1251"}},
         {"one line", firstLines(1), {0, "в файле 1 строка вместо 165"}},
         {"short", firstLines(164), {0, "в файле 164 строки вместо 165"}},
         {"long", joined(good) + " 0 \r\n", {0, "в файле больше 165 строк"}},

@@ -13,8 +13,9 @@ namespace delovar::testing {
 
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = ::testing::TempDir() + "delovar-test-XXXXXX";
+    // In `base` (ending with "/"), by default the tests' temporary folder.
+    explicit TemporaryFolder(const std::string& base = ::testing::TempDir()) {
+        std::string pattern = base + "delovar-test-XXXXXX";
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
     }

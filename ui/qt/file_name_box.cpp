@@ -1,6 +1,7 @@
 #include "ui/qt/file_name_box.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -38,6 +39,9 @@ FileNameBox::FileNameBox(const QString& title, const QString& prompt, const QStr
         list_ = new QComboBox(this);
         list_->setEditable(true);
         list_->setInsertPolicy(QComboBox::NoInsert);
+        // Completing inline would turn a typed name into a longer one offered
+        // ("игра" into "игра2") and load the wrong game: matches are only shown.
+        list_->completer()->setCompletionMode(QCompleter::PopupCompletion);
         for (const std::string& offered : choice.offered) list_->addItem(fromUtf8(offered));
         list_->setCurrentText(defaultAnswer);
         field = list_;
