@@ -7,9 +7,22 @@
 #include "persist/file_access.h"
 
 namespace delovar {
+namespace {
+
+// A WebAssembly build without threads cannot start one: there each request
+// is done at once, by the caller.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kOnAThread = false;
+#else
+constexpr bool kOnAThread = true;
+#endif
+
+}  // namespace
 
 FileWriter::FileWriter(std::string path, std::string kind)
-    : path_(std::move(path)), kind_(std::move(kind)), thread_([this] { run(); }) {}
+    : path_(std::move(path)),
+      kind_(std::move(kind)),
+      thread_(kOnAThread ? std::thread([this] { run(); }) : std::thread()) {}
 
 FileWriter::~FileWriter() {
     {
@@ -17,23 +30,20 @@ FileWriter::~FileWriter() {
         stopping_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
-void FileWriter::write(std::string bytes) {
-    {
-        std::lock_guard lock(mutex_);
-        next_.emplace(std::move(bytes));
-    }
-    changed_.notify_all();
-}
+void FileWriter::write(std::string bytes) { ask(std::move(bytes)); }
 
-void FileWriter::remove() {
+void FileWriter::remove() { ask(std::nullopt); }
+
+void FileWriter::ask(std::optional<std::string> request) {
     {
         std::lock_guard lock(mutex_);
-        next_.emplace(std::nullopt);
+        next_.emplace(std::move(request));
     }
     changed_.notify_all();
+    if constexpr (!kOnAThread) run();
 }
 
 void FileWriter::finish() {
@@ -49,8 +59,8 @@ std::optional<std::string> FileWriter::failure() {
 void FileWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return next_ || stopping_; });
-        if (!next_) return;  // stopping, with nothing left to do
+        changed_.wait(lock, [this] { return next_ || stopping_ || !kOnAThread; });
+        if (!next_) return;  // stopping, or done without a thread
         const std::optional<std::string> bytes = std::move(*next_);
         next_.reset();
         busy_ = true;

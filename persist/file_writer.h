@@ -3,7 +3,7 @@
 // for the disk: the game hands over what the file is to hold and plays on.
 // A request not yet started gives way to a newer one, since only the last
 // counts. The file is replaced whole (replaceFile) or removed, never left
-// half written.
+// half written. A build without threads does each request at once instead.
 
 #include <condition_variable>
 #include <mutex>
@@ -29,6 +29,7 @@ public:
     std::optional<std::string> failure();
 
 private:
+    void ask(std::optional<std::string> request);  // the bytes, or nullopt to remove
     void run();
 
     const std::string path_;

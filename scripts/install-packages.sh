@@ -23,6 +23,7 @@ if [ "${1:-}" != --play ]; then
     dpkg-dev file                 # cpack's Debian package: dpkg-shlibdeps finds its dependencies
     lintian                       # checking the Debian package as Debian checks its own
     xvfb                          # the start-up benchmark on an X11 server of its own
+    emscripten node-acorn nodejs  # the rules built to WebAssembly, and Node to run their scenarios
   )
 fi
 

@@ -1,6 +1,7 @@
-# Runs `delovar-replay --check --data data SCRIPT` in the current folder with
+# Runs `REPLAY --check --data data SCRIPT` in the current folder with
 # the data folder made afresh: empty, or holding a copy of STARTING_FILES
-# when that folder exists.
+# when that folder exists. REPLAY is the replay's command: the program, or a
+# program and its first arguments (node and the WebAssembly replay).
 file(REMOVE_RECURSE data)
 if(IS_DIRECTORY ${STARTING_FILES})
   file(COPY ${STARTING_FILES}/ DESTINATION data)
