@@ -68,6 +68,10 @@ void tryPromotion(Game& game) {
 
 }  // namespace
 
+std::string_view rankName(std::int32_t rank) {
+    return rank >= 0 && rank <= kTop ? kSteps[static_cast<std::size_t>(rank)].name : std::string_view();
+}
+
 void reviewRank(GameState& s) {
     if (!s.staff[Lawyer].hired) {
         s.rank = 0;

@@ -169,7 +169,7 @@ private slots:
         FormWindow* records = s.window(kRecordsWindow);
         FormWindow* gameOver = s.window(kGameOverWindow);
         QVERIFY(records && gameOver);
-        QVERIFY(records->frameGeometry().left() >= gameOver->frameGeometry().right());
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(records->frameGeometry()));
         QTableWidget* table = recordsView(s)->table();
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Иван"));
@@ -195,6 +195,60 @@ private slots:
         s.click(kGameOverWindow, "cmdexit");
     }
 
+    // The rank is named by the ladder's step; a long name is cut short in its
+    // column with its whole self in the tooltip.
+    void recordsNameTheRankAndHoldLongNames() {
+        Journal journal;
+        RecordTable table;
+        const QString longName = QString(QStringLiteral("Константин ")).repeated(12).trimmed();
+        const std::vector<std::pair<QString, int>> games = {
+            {QStringLiteral("Иван"), 0}, {longName, 5}, {QStringLiteral("Пётр"), 3}, {QStringLiteral("Чужой"), 42}};
+        for (std::size_t i = 0; i < games.size(); ++i)
+            addRecord(table, Record{games[i].first.toStdString(), 20, 30, 2001, "Весна",
+                                    static_cast<std::int32_t>(1000 - i), games[i].second, "exit"});
+        journal.keepRecordsIn({}, table);
+        RecordsView view;
+        view.resize(640, 300);
+        view.show(journal);
+        view.QWidget::show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTableWidget* shown = view.table();
+        const std::vector<QString> ranks = {QStringLiteral("Обычный человек"), QStringLiteral("Деловар"),
+                                            QStringLiteral("Перекупщик"), QStringLiteral("42")};
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(shown->item(row, 6)->text(), ranks[static_cast<std::size_t>(row)]);
+            QCOMPARE(shown->item(row, 1)->toolTip(), games[static_cast<std::size_t>(row)].first);
+        }
+        // The rank's column shows its longest name whole; the long name is cut.
+        const QFontMetrics metrics(shown->font());
+        QVERIFY(shown->columnWidth(6) >= metrics.horizontalAdvance(ranks[0]));
+        QVERIFY(shown->columnWidth(1) < metrics.horizontalAdvance(longName));
+        QVERIFY(shown->columnViewportPosition(7) + shown->columnWidth(7) <= shown->viewport()->width());
+    }
+
+    // At the least size the journal may be given, every chart keeps the room
+    // its legend and a readable plot need.
+    void theJournalsChartsStayReadableAtItsLeastSize() {
+        Session s;
+        endSeason(s);
+        s.main()->menuAction("mnujournal")->trigger();
+        FormWindow* journal = s.window(kJournalWindow);
+        JournalView* view = journalView(s);
+        journal->resize(journal->minimumSize());
+        QCOMPARE(journal->size(), journal->minimumSize());
+        for (int tab = 0; tab < view->count(); ++tab) {
+            view->setCurrentIndex(tab);
+            Session::settle();
+            for (LineChart* chart : {view->fortune(), view->prices(), view->stakes()}) {
+                if (!chart->isVisible()) continue;
+                QVERIFY2(chart->width() >= chart->minimumSizeHint().width() &&
+                             chart->height() >= chart->minimumSizeHint().height(),
+                         qPrintable(chart->objectName()));
+            }
+        }
+        journal->close();
+    }
+
     // The journal may be sized, and opens again at the size it was left at.
     void theJournalsSizeIsRemembered() {
         QTemporaryDir dir;
@@ -206,7 +260,7 @@ private slots:
             s.main()->menuAction("mnujournal")->trigger();
             FormWindow* journal = s.window(kJournalWindow);
             QVERIFY(journal->maximumSize().width() > journal->width());
-            journal->resize(journal->size() + QSize(120, 70));
+            journal->resize(journal->size() - QSize(60, 0));  // the test screen is no wider
             left = journal->size();
             QCOMPARE(journalView(s)->size(), journal->client()->size());
             QCOMPARE(journal->client()->size(), left);

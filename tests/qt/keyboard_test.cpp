@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "tests/qt/session.h"
 #include "ui/forms/forms.h"
@@ -171,22 +173,61 @@ private slots:
         QVERIFY(!endTurn->isEnabled());
     }
 
-    // The focus shows however it came: a control drawn with it differs from
-    // the same control without it.
+    // The focus shows however it came, and clearly: drawn with it, a
+    // control has a line of strongly changed pixels at least all round it,
+    // at 1× and at 2×.
     void focusAlwaysShows_data() {
         QTest::addColumn<QString>("control");
-        for (const char* name : {"cmdbar", "chkbar", "txtnalichnie", "cmd1000p"}) QTest::newRow(name) << name;
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 2.0})
+            for (const char* name : {"cmdbar", "chkbar", "txtnalichnie", "cmd1000p", "txtname"})
+                QTest::addRow("%s at %gx", name, ratio) << name << ratio;
     }
     void focusAlwaysShows() {
         QFETCH(QString, control);
+        QFETCH(qreal, ratio);
         Session s;
         activate(s.main());
         QWidget* widget = s.main()->control(control.toStdString());
+        const auto drawn = [widget, ratio] {
+            QImage image(widget->size() * ratio, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            widget->render(&image);
+            return image;
+        };
         s.main()->control("txthelp")->setFocus(Qt::MouseFocusReason);
-        const QImage without = widget->grab().toImage();
+        const QImage without = drawn();
         widget->setFocus(Qt::MouseFocusReason);
         QVERIFY(widget->hasFocus());
-        QVERIFY(widget->grab().toImage() != without);
+        const QImage with = drawn();
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const QColor a = with.pixelColor(x, y), b = without.pixelColor(x, y);
+                const int difference = std::max(
+                    {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+                if (difference >= 80) ++changed;
+            }
+        QVERIFY2(changed >= 2 * (with.width() + with.height()), qPrintable(QString::number(changed)));
+    }
+
+    // Tabbing onto a control tells its hint in the hint line, as the mouse
+    // over it does; a control without a hint leaves the line as it was.
+    void theHintLineFollowsTheFocus() {
+        Session s;
+        FormWindow* main = s.main();
+        activate(main);
+        main->control("cmdendturn")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(s.hintLine(), QStringLiteral("Завершить текущий сезон (турн)"));
+        main->control("cmd1000p")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(s.hintLine(), QStringLiteral("Завершить текущий сезон (турн)"));
+        QWidget* bar = main->control("chkbar");
+        bar->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(s.hintLine(), QStringLiteral("Продать бар (если есть)"));
+        // A window's own focus on opening is no player's move: the line stays.
+        main->control("txtvremia")->setFocus(Qt::ActiveWindowFocusReason);
+        QCOMPARE(s.hintLine(), QStringLiteral("Продать бар (если есть)"));
     }
 };
 

@@ -19,7 +19,10 @@
 #include "ui/qt/charts/chart_image.h"
 #include "ui/qt/charts/chart_text.h"
 #include "ui/qt/charts/line_chart.h"
+#include "ui/qt/charts/side_by_side.h"
 #include "ui/qt/looks.h"
+
+Q_DECLARE_METATYPE(std::vector<std::vector<double>>)
 
 namespace delovar::qt::testing {
 namespace {
@@ -170,6 +173,33 @@ class LineChartTest : public QObject {
     }
 
 private slots:
+    // Lines at the same value share the room around it in the series' order;
+    // a line alone keeps its value, and a hidden line takes no room.
+    void linesAtTheSameValueLieSideBySide_data() {
+        using Offsets = std::vector<std::vector<double>>;
+        QTest::addColumn<QList<QList<qint64>>>("values");
+        QTest::addColumn<QList<bool>>("shown");
+        QTest::addColumn<Offsets>("expected");
+        QTest::newRow("three at zero") << QList<QList<qint64>>{{0}, {0}, {0}} << QList<bool>{}
+                                       << Offsets{{-1}, {0}, {1}};
+        QTest::newRow("two of three") << QList<QList<qint64>>{{5, 7}, {0, 7}, {5, 1}} << QList<bool>{}
+                                      << Offsets{{-0.5, -0.5}, {0, 0.5}, {0.5, 0}};
+        QTest::newRow("one hidden") << QList<QList<qint64>>{{3}, {3}, {3}} << QList<bool>{true, false, true}
+                                    << Offsets{{-0.5}, {0}, {0.5}};
+        QTest::newRow("a shorter series")
+            << QList<QList<qint64>>{{2, 2}, {2}} << QList<bool>{} << Offsets{{-0.5, 0}, {0.5}};
+    }
+    void linesAtTheSameValueLieSideBySide() {
+        using Offsets = std::vector<std::vector<double>>;
+        QFETCH(QList<QList<qint64>>, values);
+        QFETCH(QList<bool>, shown);
+        QFETCH(Offsets, expected);
+        ChartData data;
+        for (const auto& line : values) data.series.push_back({{}, kBlue, {line.begin(), line.end()}});
+        data.points = seasons(2);
+        QCOMPARE(sideBySide(data, std::vector<bool>(shown.begin(), shown.end()), 2), expected);
+    }
+
     void initTestCase() { applyLooks(*static_cast<QApplication*>(QCoreApplication::instance())); }
 
     void nothingClippedOrOverlapping_data() { addCaseRows(); }

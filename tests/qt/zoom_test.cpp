@@ -1,6 +1,8 @@
 // The zoom of every window from the "Вид" menu, windows that keep the size
 // of their zoom, and what is remembered between runs in a settings file:
 // the zoom, the animations switch and the windows' places, never off screen.
+// The test's desktop has two screens: a large one, and a small one to its
+// right (two_screens.json); no window may grow past the screen it stands on.
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include "ui/qt/on_screen.h"
 #include "ui/qt/view_settings.h"
 #include "ui/qt/zoom.h"
+#include "ui/qt/zoom_fit.h"
 
 namespace delovar::qt::testing {
 
@@ -185,6 +188,89 @@ private slots:
         QFETCH(QPoint, placed);
         const QList<QRect> screens = {QRect(0, 0, 1920, 1050), QRect(1920, 0, 1280, 1000)};
         QCOMPARE(onScreen(wanted, size, screens), placed);
+    }
+
+    // The largest step at which a window and its frame fit a screen's free area.
+    void largestFittingZoom_data() {
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<double>("atZoom");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<double>("largest");
+        // The main window, 739 × 563 with its menu bar at 100%, under a title bar of 30.
+        QTest::newRow("1600 × 1000") << QSize(739, 563) << 1.0 << QSize(0, 30) << QSize(1600, 1000) << 1.5;
+        QTest::newRow("1024 × 768") << QSize(739, 563) << 1.0 << QSize(0, 30) << QSize(1024, 768) << 1.25;
+        QTest::newRow("measured at 200%") << QSize(1478, 1126) << 2.0 << QSize(0, 30) << QSize(1600, 1000) << 1.5;
+        QTest::newRow("the width decides") << QSize(739, 300) << 1.0 << QSize(10, 0) << QSize(1200, 2000) << 1.5;
+        QTest::newRow("wide screen, every step") << QSize(739, 563) << 1.0 << QSize(0, 30) << QSize(3200, 2000) << 3.0;
+        QTest::newRow("no step fits") << QSize(739, 563) << 1.0 << QSize(0, 30) << QSize(500, 400) << 0.75;
+        QTest::newRow("a pixel short of 300%") << QSize(100, 100) << 1.0 << QSize(0, 0) << QSize(300, 300) << 2.5;
+    }
+    void largestFittingZoom() {
+        QFETCH(QSize, content);
+        QFETCH(double, atZoom);
+        QFETCH(QSize, frame);
+        QFETCH(QSize, available);
+        QFETCH(double, largest);
+        QCOMPARE(qt::largestFittingZoom({content, atZoom, frame}, available), largest);
+    }
+
+    // On the small screen the steps that would not fit are greyed, and their
+    // keys do nothing; back on the large screen they come back.
+    void stepsThatWouldNotFitAreGreyed() {
+        Session s;
+        const QRect small = QGuiApplication::screens().at(1)->availableGeometry();
+        QCOMPARE(small.size(), QSize(1024, 768));
+        FormWindow* main = s.main();
+        QAction* in = main->menuAction("mnuzoomin");
+        QAction* out = main->menuAction("mnuzoomout");
+        main->move(small.topLeft());
+        s.frontEnd.refresh();
+        QVERIFY(in->isEnabled());
+        choose(s, "mnuzoomin");
+        choose(s, "mnuzoomin");
+        QCOMPARE(zoom(), 1.25);
+        QVERIFY(small.contains(main->frameGeometry()));
+        QVERIFY(!in->isEnabled());  // 150% would run past the screen's bottom
+        QVERIFY(out->isEnabled());
+        QTest::keyClick(main, Qt::Key_Plus, Qt::ControlModifier);
+        in->trigger();
+        QCOMPARE(zoom(), 1.25);
+        s.click(kMainWindow, "vmdhelp2");  // a click draws the windows afresh: the items stay grey
+        QVERIFY(!in->isEnabled());
+        s.click("help2", "cmdexit");
+
+        main->move(100, 100);
+        s.frontEnd.refresh();
+        QVERIFY(in->isEnabled());
+        choose(s, "mnuzoomin");
+        QCOMPARE(zoom(), 1.5);
+        for (int i = 0; i < 20; ++i) choose(s, "mnuzoomout");
+        QVERIFY(!out->isEnabled());  // the smallest step
+    }
+
+    // A zoom remembered from a larger screen is lowered to the largest that
+    // fits the screen the window opens on, for this run only.
+    void aRememberedZoomTooLargeIsLowered_data() {
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("large screen") << QPoint(100, 50) << 3.0;
+        QTest::newRow("small screen") << QPoint(3300, 10) << 1.25;
+    }
+    void aRememberedZoomTooLargeIsLowered() {
+        QFETCH(QPoint, place);
+        QFETCH(double, expected);
+        {
+            ViewSettings settings(settingsFile());
+            settings.setZoom(3.0);
+            settings.setPlace(QString::fromStdString(std::string(kMainWindow)), place);
+        }
+        ViewSettings settings(settingsFile());
+        Session s({QStringLiteral("Иван"), QStringLiteral("30")}, {}, &settings);
+        QCOMPARE(zoom(), expected);
+        const QRect screen = screenOf(s.main()->frameGeometry(), availableScreens());
+        QVERIFY(screen.contains(s.main()->frameGeometry()));
+        QCOMPARE(ViewSettings(settingsFile()).zoom(), 3.0);
     }
 
     // A settings file that cannot be read is set aside, never lost, and the

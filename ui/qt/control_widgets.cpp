@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/qt/looks.h"
 #include "ui/qt/pictures/picture.h"
 #include "ui/qt/twips.h"
+#include "ui/qt/zoom.h"
 
 namespace delovar::qt {
 namespace {
@@ -28,6 +30,20 @@ constexpr int kTextSideMargin = 2;
 // game's controls show it always.
 void showFocus(QStyleOption& option) {
     if (option.state & QStyle::State_HasFocus) option.state |= QStyle::State_KeyboardFocusChange;
+}
+
+// The style's own focus is a faint line, lost on a bevel; the game's is a
+// frame in the highlight colour, as thick as the zoom draws two pixels.
+void paintFocusFrame(QPainter& painter, const QWidget& widget, const QRect& box) {
+    if (!widget.hasFocus()) return;
+    const double width = std::max(2.0, std::round(zoomed(2)));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        QPen(widget.palette().color(QPalette::Highlight), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(box).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    painter.restore();
 }
 
 }  // namespace
@@ -62,6 +78,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setFont(layout_.font);
     style()->drawItemText(&painter, captionBox(), layout_.flags, palette(), isEnabled(), text(), QPalette::ButtonText);
+    paintFocusFrame(painter, *this, rect());
 }
 
 void ModelCheckBox::paintEvent(QPaintEvent*) {
@@ -70,6 +87,7 @@ void ModelCheckBox::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     showFocus(option);
     painter.drawControl(QStyle::CE_CheckBox, option);
+    paintFocusFrame(painter, *this, rect());
 }
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
@@ -120,13 +138,7 @@ void TextBox::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        showFocus(focus);
-        focus.rect = contentsRect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    paintFocusFrame(painter, *this, rect());
 }
 
 PictureBox::PictureBox(std::string picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {}

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,10 @@ Qt::WindowFlags flagsFor(const FormSpec& form) {
     else
         flags |= Qt::MSWindowsFixedSizeDialogHint;
     return flags;
+}
+
+bool byKeyboard(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 }  // namespace
@@ -136,10 +141,18 @@ void FormWindow::fitSize() {
     }
     client_->setGeometry(0, bar, client.width(), client.height());
     const QSize whole(client.width(), client.height() + bar);
-    if (form_.style() == FrameStyle::Sizable)
+    if (form_.style() == FrameStyle::Sizable) {
+        fitLeastSize();
         resize(whole);
-    else
+    } else {
         setFixedSize(whole);
+    }
+}
+
+void FormWindow::fitLeastSize() {
+    const QSize whole = toPixels(form_.width(), form_.height());
+    const int bar = menuBar_ ? menuBar_->height() : 0;
+    setMinimumSize((whole / 2).expandedTo(client_->minimumSizeHint()) + QSize(0, bar));
 }
 
 void FormWindow::applyZoom() {
@@ -198,6 +211,11 @@ bool FormWindow::movedOverInnerControl(QWidget* widget, int control, const QPoin
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A control reached by the keyboard tells its hint as a mouse over it does.
+    if (event->type() == QEvent::FocusIn && byKeyboard(static_cast<QFocusEvent*>(event)->reason())) {
+        const int control = controlOf_.value(watched, -1);
+        if (control >= 0) actions_.hover(form_.controls()[static_cast<std::size_t>(control)].name);
+    }
     if (event->type() == QEvent::MouseMove) {
         const int control = controlOf_.value(watched, -1);
         auto* widget = qobject_cast<QWidget*>(watched);

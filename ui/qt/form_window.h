@@ -43,6 +43,9 @@ public:
     // Lays the window out again at the present zoom: its size, every place,
     // font and caption. Where the window stands stays.
     void applyZoom();
+    // A window the player may size is never smaller than what it holds can
+    // show (its charts and tables readable), nor than half its own size.
+    void fitLeastSize();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

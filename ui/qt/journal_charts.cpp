@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <array>
 
+#include "assets/assets.h"
+
 namespace delovar::qt {
 namespace {
 
@@ -62,7 +64,13 @@ ChartData fortuneChart(const std::vector<HistoryEntry>& history) {
 
 ChartData pricesChart(const std::vector<HistoryEntry>& history) { return companyChart(history, "buyprice", false); }
 
-ChartData stakesChart(const std::vector<HistoryEntry>& history) { return companyChart(history, "percent", true); }
+// Many companies are held at the same percent, 0% above all: side by side,
+// each line shows.
+ChartData stakesChart(const std::vector<HistoryEntry>& history) {
+    ChartData data = companyChart(history, "percent", true);
+    data.sideBySide = true;
+    return data;
+}
 
 QString eventsHtml(const std::vector<HistoryEntry>& history) {
     QString html;
@@ -99,6 +107,12 @@ QString endingText(const QString& ending) {
     return ending;
 }
 
+// A number that is no step, from a records file of another make, stays a number.
+QString rankText(std::int32_t rank) {
+    const std::string_view name = rankName(rank);
+    return name.empty() ? QString::number(rank) : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QStringList recordColumns() {
     return {QStringLiteral("№"),           QStringLiteral("Имя"),          QStringLiteral("Лет в начале"),
             QStringLiteral("Лет в конце"), QStringLiteral("Когда"),        QStringLiteral("Состояние"),
@@ -113,7 +127,7 @@ QStringList recordRow(std::size_t place, const Record& r) {
             QString::number(r.age),
             QString::fromStdString(r.season) + QLatin1Char(' ') + QString::number(r.year),
             russian.toString(r.netWorth),
-            QString::number(r.rank),
+            rankText(r.rank),
             endingText(QString::fromStdString(r.ending))};
 }
 

@@ -23,6 +23,8 @@ QString eventsHtml(const std::vector<HistoryEntry>& history);
 // A row of the records table: place, name, ages, season and year, net
 // worth, rank and the ending in words.
 QStringList recordRow(std::size_t place, const Record& record);
+// The ladder's name of a rank.
+QString rankText(std::int32_t rank);
 QStringList recordColumns();
 QString endingText(const QString& ending);
 

@@ -14,6 +14,7 @@ namespace delovar::qt {
 namespace {
 
 constexpr int kRecordsShown = 10;
+constexpr int kNameColumn = 1;
 
 // A chart under a line that says what it shows: the exchange's two charts
 // share their legend's names.
@@ -42,7 +43,8 @@ RecordsView::RecordsView(QWidget* parent) : QWidget(parent), table_(new QTableWi
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    table_->setTextElideMode(Qt::ElideRight);
+    table_->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
     counts_->setObjectName(QStringLiteral("recordscounts"));
     layout->addWidget(table_);
     layout->addWidget(counts_);
@@ -70,6 +72,8 @@ void RecordsView::show(const Journal& journal) {
                 item->setBackground(palette().color(QPalette::Highlight).lighter(170));
                 item->setToolTip(QStringLiteral("Эта игра"));
             }
+            // A long name is cut short in its column; the tooltip holds it whole.
+            if (column == kNameColumn) item->setToolTip(cells[column]);
             table_->setItem(row, column, item);
         }
         if (justEnded) table_->item(row, 0)->setText(QStringLiteral("▶ ") + cells[0]);

@@ -17,20 +17,24 @@ long long distanceSquared(QPoint point, const QRect& area) {
 
 }  // namespace
 
-QPoint onScreen(QPoint wanted, QSize size, const QList<QRect>& screens) {
-    if (screens.isEmpty()) return wanted;
-    const QPoint centre = wanted + QPoint(size.width() / 2, size.height() / 2);
-    const QRect* nearest = &screens.front();
+QRect screenOf(const QRect& window, const QList<QRect>& screens) {
+    const QRect* nearest = nullptr;
     long long best = std::numeric_limits<long long>::max();
     for (const QRect& area : screens) {
-        const long long d = distanceSquared(centre, area);
+        const long long d = distanceSquared(window.center(), area);
         if (d < best) {
             best = d;
             nearest = &area;
         }
     }
-    const int x = std::max(nearest->left(), std::min(wanted.x(), nearest->right() + 1 - size.width()));
-    const int y = std::max(nearest->top(), std::min(wanted.y(), nearest->bottom() + 1 - size.height()));
+    return nearest ? *nearest : QRect();
+}
+
+QPoint onScreen(QPoint wanted, QSize size, const QList<QRect>& screens) {
+    if (screens.isEmpty()) return wanted;
+    const QRect area = screenOf(QRect(wanted, size), screens);
+    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - size.height()));
     return {x, y};
 }
 

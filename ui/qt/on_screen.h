@@ -14,6 +14,10 @@ namespace delovar::qt {
 // keeps its top left corner, and with it its title bar, on the screen.
 QPoint onScreen(QPoint wanted, QSize size, const QList<QRect>& screens);
 
+// The free area of the screen a window at `window` stands on: the one its
+// centre lies on, or nearest to; an empty rectangle when there is no screen.
+QRect screenOf(const QRect& window, const QList<QRect>& screens);
+
 // The free areas of the screens there are now (without panels and docks).
 QList<QRect> availableScreens();
 

@@ -1,14 +1,18 @@
 #include "ui/qt/qt_front_end.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "casino/casino_window.h"
 #include "core/game.h"
 #include "ui/forms/names.h"
+#include "ui/qt/box_placement.h"
 #include "ui/qt/boxes.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/file_name_box.h"
@@ -19,6 +23,7 @@
 #include "ui/qt/view_menu.h"
 #include "ui/qt/view_settings.h"
 #include "ui/qt/zoom.h"
+#include "ui/qt/zoom_fit.h"
 
 namespace delovar::qt {
 namespace {
@@ -63,6 +68,7 @@ void QtFrontEnd::refresh() {
     for (auto& [name, window] : windows_) {
         if (const WindowModel* model = game_->findWindow(name)) window->showModel(*model);
         showJournalIn(*window);
+        showViewState(*window);
     }
     showNotice();
 }
@@ -118,13 +124,13 @@ bool QtFrontEnd::viewCommand(const std::string& item) {
         case ViewCommand::None:
             return false;
         case ViewCommand::ZoomIn:
-            zoomTo(zoomStepIn());
+            if (zoomFits(zoomStepIn())) zoomTo(zoomStepIn());
             break;
         case ViewCommand::ZoomOut:
             zoomTo(zoomStepOut());
             break;
         case ViewCommand::ZoomNormal:
-            zoomTo(1.0);
+            if (zoomFits(1.0)) zoomTo(1.0);
             break;
         case ViewCommand::Animation:
             setAnimations(!animations());
@@ -134,10 +140,41 @@ bool QtFrontEnd::viewCommand(const std::string& item) {
 }
 
 void QtFrontEnd::zoomTo(double factor) {
+    applyZoom(factor);
+    if (settings_) settings_->setZoom(zoom());
+}
+
+void QtFrontEnd::applyZoom(double factor) {
     setZoom(factor);
     applyZoomToFont();
-    for (auto& [name, window] : windows_) window->applyZoom();
-    if (settings_) settings_->setZoom(zoom());
+    for (auto& [name, window] : windows_) {
+        window->applyZoom();
+        showViewState(*window);
+    }
+}
+
+bool QtFrontEnd::zoomFits(double step) const {
+    const QList<QRect> screens = availableScreens();
+    // Before the desktop has framed a window, its title bar is reckoned in.
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    for (const auto& [name, window] : windows_) {
+        // A window the player sizes takes what room the screen has at any zoom.
+        if (window->form().style() == FrameStyle::Sizable) continue;
+        const QRect frame = window->frameGeometry();
+        const QSize border = window->isVisible() ? frame.size() - window->size() : QSize(0, titleBar);
+        const QRect screen = screenOf(frame, screens);
+        if (!screen.isEmpty() && !qt::zoomFits(step, {window->size(), zoom(), border}, screen.size())) return false;
+    }
+    return true;
+}
+
+// A zoom too large for this screen, remembered from a larger one, is lowered
+// for this run only: the remembered choice stays for the larger screen.
+void QtFrontEnd::lowerZoomToFit() {
+    if (zoomFits(zoom())) return;
+    auto step = std::find(kZoomSteps.rbegin(), kZoomSteps.rend(), zoom());
+    while (step + 1 != kZoomSteps.rend() && !zoomFits(*step)) ++step;
+    applyZoom(*step);
 }
 
 void QtFrontEnd::setAnimations(bool on) {
@@ -146,8 +183,12 @@ void QtFrontEnd::setAnimations(bool on) {
     for (auto& [name, window] : windows_) showViewState(*window);
 }
 
+// Zoom steps that would not fit are greyed, as are the steps past either end.
 void QtFrontEnd::showViewState(FormWindow& window) const {
     if (QAction* animation = window.menuAction(kAnimationItem)) animation->setChecked(animations());
+    if (QAction* in = window.menuAction(kZoomInItem)) in->setEnabled(zoomStepIn() != zoom() && zoomFits(zoomStepIn()));
+    if (QAction* out = window.menuAction(kZoomOutItem)) out->setEnabled(zoomStepOut() != zoom());
+    if (QAction* normal = window.menuAction(kZoomNormalItem)) normal->setEnabled(zoomFits(1.0));
 }
 
 void QtFrontEnd::playCasinoMotion() { motion_.play(window(kCasinoWindow)); }
@@ -171,16 +212,36 @@ void QtFrontEnd::place(FormWindow& window) const {
     window.move(onScreen(at, window.size(), availableScreens()));
 }
 
+// The records that open by themselves stand beside the game-over window:
+// right of it, or left where the screen has no room, and wholly on screen.
+void QtFrontEnd::placeBeside(FormWindow& records, const FormWindow& gameOver) {
+    constexpr int kGap = 8;
+    const QRect beside = gameOver.frameGeometry();
+    const QSize size = records.frameGeometry().size();
+    const QList<QRect> screens = availableScreens();
+    const QRect screen = screenOf(beside, screens);
+    QPoint at = beside.topRight() + QPoint(kGap + 1, 0);
+    if (!screen.isEmpty() && at.x() + size.width() > screen.right() + 1)
+        at = beside.topLeft() - QPoint(kGap + size.width(), 0);
+    records.move(onScreen(at, size, screens));
+}
+
+// A box belongs to the window the player was in: the active one, else the main window.
+const QWidget* QtFrontEnd::boxOwner() const {
+    if (const QWidget* active = QApplication::activeWindow()) return active;
+    return window(kMainWindow);
+}
+
 void QtFrontEnd::message(std::string_view title, std::string_view text) {
     refresh();  // what the handler has changed so far shows behind the box
     playCasinoMotion();
-    messageBox(toQString(title), toQString(text))->exec();
+    messageBox(toQString(title), toQString(text), boxOwner())->exec();
 }
 
 std::optional<std::string> QtFrontEnd::input(std::string_view title, std::string_view prompt,
                                              std::string_view defaultAnswer) {
     refresh();
-    const auto box = inputBox(toQString(title), toQString(prompt), toQString(defaultAnswer));
+    const auto box = inputBox(toQString(title), toQString(prompt), toQString(defaultAnswer), boxOwner());
     if (box->exec() != QDialog::Accepted) return std::nullopt;
     return box->textValue().toStdString();
 }
@@ -189,13 +250,14 @@ std::optional<std::string> QtFrontEnd::inputFileName(std::string_view title, std
                                                      std::string_view defaultAnswer, const FileChoice& choice) {
     refresh();
     FileNameBox box(toQString(title), toQString(prompt), toQString(defaultAnswer), choice);
+    placeOverOwner(box, boxOwner());
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.answer().toStdString();
 }
 
 bool QtFrontEnd::question(std::string_view title, std::string_view text) {
     refresh();
-    const auto box = questionBox(toQString(title), toQString(text));
+    const auto box = questionBox(toQString(title), toQString(text), boxOwner());
     box->exec();
     return box->clickedButton() == box->button(QMessageBox::Yes);
 }
@@ -213,11 +275,18 @@ void QtFrontEnd::windowOpened(const WindowModel& model) {
     showViewState(*window);
     if (game_ && game_->isModal(model.name())) window->setWindowModality(Qt::ApplicationModal);
     place(*window);
-    // The records that open by themselves stand beside the game-over window.
+    lowerZoomToFit();
+    if (model.form().style() == FrameStyle::Sizable) {
+        const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const QRect screen = screenOf(window->frameGeometry(), availableScreens());
+        if (!screen.isEmpty()) window->resize(window->size().boundedTo(screen.size() - QSize(0, titleBar)));
+    }
+    place(*window);
     if (model.name() == kGameOverWindow)
-        if (FormWindow* records = this->window(kRecordsWindow))
-            records->move(window->frameGeometry().topRight() + QPoint(8, 0));
+        if (FormWindow* records = this->window(kRecordsWindow)) placeBeside(*records, *window);
     window->show();
+    // Shown, the window has its frame: the frame too stands on the screen.
+    window->move(onScreen(window->pos(), window->frameGeometry().size(), availableScreens()));
     window->raise();
     window->activateWindow();
 }
@@ -231,9 +300,9 @@ void QtFrontEnd::fillJournalWindow(FormWindow& window) {
     auto* layout = new QVBoxLayout(window.client());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
-    window.setMinimumSize(window.size() / 2);
-    if (const auto size = settings_ ? settings_->size(window.objectName()) : std::nullopt) window.resize(*size);
     showJournalIn(window);
+    window.fitLeastSize();
+    if (const auto size = settings_ ? settings_->size(window.objectName()) : std::nullopt) window.resize(*size);
 }
 
 void QtFrontEnd::showJournalIn(FormWindow& window) const {

@@ -47,6 +47,8 @@ public:
 
     // The "Вид" menu's matters: every window's zoom, and the casino's motion.
     void zoomTo(double factor);
+    // Whether every open window, drawn at `step`, fits the screen it stands on.
+    bool zoomFits(double step) const;
     bool animations() const { return motion_.enabled(); }
     void setAnimations(bool on);
 
@@ -72,8 +74,12 @@ private:
     FormWindow::Actions actionsFor(const std::string& window);
     bool viewCommand(const std::string& item);
     void showViewState(FormWindow& window) const;
+    void applyZoom(double factor);
+    void lowerZoomToFit();
     void playCasinoMotion();
     void place(FormWindow& window) const;
+    const QWidget* boxOwner() const;
+    static void placeBeside(FormWindow& records, const FormWindow& gameOver);
     void discard(FormWindow* window);
     void fillJournalWindow(FormWindow& window);
     void showJournalIn(FormWindow& window) const;

@@ -34,6 +34,8 @@ struct ChartData {
     std::vector<ChartMark> marks;
     // Money is read against zero; prices read better on their own range.
     bool includeZero = true;
+    // Lines at the same value drawn side by side rather than one over another.
+    bool sideBySide = false;
     // Shown when there is no point to draw.
     QString emptyText = QStringLiteral("Нет данных для графика");
 };

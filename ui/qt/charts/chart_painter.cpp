@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/qt/charts/side_by_side.h"
+
 namespace delovar::qt {
 namespace {
 
@@ -95,13 +97,17 @@ void paintMarks(QPainter& painter, const ChartLayout& layout) {
 void paintSeries(QPainter& painter, const ChartPaintState& chart) {
     const ChartLayout& layout = chart.layout;
     const bool dotted = layout.pointCount == 1 || layout.pointStep >= kDottedStep;
+    const auto offsets = chart.data.sideBySide ? sideBySide(chart.data, chart.shown, layout.pointCount)
+                                               : std::vector<std::vector<double>>();
     for (std::size_t s = 0; s < chart.data.series.size(); ++s) {
         if (!isShown(chart, s)) continue;
         const ChartSeries& series = chart.data.series[s];
         const std::size_t count = std::min(series.values.size(), static_cast<std::size_t>(layout.pointCount));
         QPolygonF line;
-        for (std::size_t i = 0; i < count; ++i)
-            line << QPointF(layout.xOf(static_cast<int>(i)), layout.yOf(static_cast<double>(series.values[i])));
+        for (std::size_t i = 0; i < count; ++i) {
+            const double apart = offsets.empty() ? 0 : offsets[s][i] * kLineWidth;
+            line << QPointF(layout.xOf(static_cast<int>(i)), layout.yOf(static_cast<double>(series.values[i])) + apart);
+        }
         QPen pen(series.colour, kLineWidth);
         pen.setJoinStyle(Qt::RoundJoin);
         pen.setCapStyle(Qt::RoundCap);
