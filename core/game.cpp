@@ -228,7 +228,8 @@ void Game::clickEnded(const ClickStart& start, std::string_view control) {
 
     if (random_.draws != start.draws) {
         forgetUndoSteps();
-    } else if (start.onMain && std::ranges::find(rules_.undoBarriers, control) != rules_.undoBarriers.end()) {
+    } else if (start.onMain && std::find(rules_.undoBarriers.begin(), rules_.undoBarriers.end(), control) !=
+                                   rules_.undoBarriers.end()) {
         if (!declined) forgetUndoSteps();
     } else if (start.onMain) {
         // The hint line follows the mouse: it is no part of a step.
