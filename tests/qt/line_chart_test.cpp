@@ -200,6 +200,24 @@ private slots:
         QCOMPARE(sideBySide(data, std::vector<bool>(shown.begin(), shown.end()), 2), expected);
     }
 
+    // Five stakes held at 0% lie on the plot's bottom edge: the bundle moves
+    // up into the plot, every line of it seen and none over the year labels.
+    void aBundleAtTheEdgeStaysInsideThePlot() {
+        ChartData data;
+        data.sideBySide = true;
+        data.points = seasons(8);
+        for (const QColor& colour : {kBlue, kGreen, kOrange, kRed, QColor(0x94, 0x67, 0xbd)})
+            data.series.push_back({{}, colour, std::vector<std::int64_t>(8, 0)});
+        const QImage image = chartImage(data, {640, 360}, 1).convertToFormat(QImage::Format_RGB32);
+        const ChartLayout layout = layoutChart(data, {}, QSizeF(640, 360), QApplication::font());
+        const QRect plot = layout.plot.toAlignedRect();
+        const QRect underPlot(plot.left(), plot.bottom() + 2, plot.width(), 6);  // where a spilt line would lie
+        for (const ChartSeries& series : data.series) {
+            QVERIFY(hasColour(image.copy(plot), series.colour));
+            QVERIFY(!hasColour(image.copy(underPlot), series.colour));
+        }
+    }
+
     void initTestCase() { applyLooks(*static_cast<QApplication*>(QCoreApplication::instance())); }
 
     void nothingClippedOrOverlapping_data() { addCaseRows(); }

@@ -94,6 +94,23 @@ void paintMarks(QPainter& painter, const ChartLayout& layout) {
     }
 }
 
+// Where a bundle of lines drawn side by side at `value` is centred at a
+// point: on the value, or moved inwards just enough that its outer lines
+// and their dots stay inside the plot (at 0 the value lies on the plot's bottom edge).
+double bundleBase(const ChartPaintState& chart, const std::vector<std::vector<double>>& offsets, std::size_t point,
+                  std::int64_t value, double y) {
+    double extent = 0;
+    for (std::size_t t = 0; t < chart.data.series.size(); ++t) {
+        const auto& values = chart.data.series[t].values;
+        if (isShown(chart, t) && point < offsets[t].size() && values[point] == value)
+            extent = std::max(extent, std::abs(offsets[t][point]));
+    }
+    if (extent == 0) return y;
+    const double room = extent * kLineWidth + std::max(kLineWidth / 2, kDotRadius);
+    const QRectF& plot = chart.layout.plot;
+    return std::clamp(y, plot.top() + room, std::max(plot.top() + room, plot.bottom() - room));
+}
+
 void paintSeries(QPainter& painter, const ChartPaintState& chart) {
     const ChartLayout& layout = chart.layout;
     const bool dotted = layout.pointCount == 1 || layout.pointStep >= kDottedStep;
@@ -105,8 +122,9 @@ void paintSeries(QPainter& painter, const ChartPaintState& chart) {
         const std::size_t count = std::min(series.values.size(), static_cast<std::size_t>(layout.pointCount));
         QPolygonF line;
         for (std::size_t i = 0; i < count; ++i) {
-            const double apart = offsets.empty() ? 0 : offsets[s][i] * kLineWidth;
-            line << QPointF(layout.xOf(static_cast<int>(i)), layout.yOf(static_cast<double>(series.values[i])) + apart);
+            double y = layout.yOf(static_cast<double>(series.values[i]));
+            if (!offsets.empty()) y = bundleBase(chart, offsets, i, series.values[i], y) + offsets[s][i] * kLineWidth;
+            line << QPointF(layout.xOf(static_cast<int>(i)), y);
         }
         QPen pen(series.colour, kLineWidth);
         pen.setJoinStyle(Qt::RoundJoin);
