@@ -54,8 +54,10 @@ private slots:
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         const QRect at = box->frameGeometry();
-        QVERIFY2(box->width() >= titleBarWidth(title), qPrintable(QString::number(box->width())));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // As wide as the title asks, unless the screen is narrower.
+        QVERIFY2(box->width() >= std::min(titleBarWidth(title), screen.width() - 24),
+                 qPrintable(QString::number(box->width())));
         QVERIFY(screen.contains(at));
         // Centred where the screen lets it be.
         const QPoint wanted = owner.frameGeometry().center() - QPoint(at.width() / 2, at.height() / 2);

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
+#include <algorithm>
 
 #include "ui/qt/on_screen.h"
 
@@ -19,7 +21,9 @@ namespace {
 
 // Room beside the title for the window's icon and the close, minimise and
 // maximise buttons the desktop may draw.
-constexpr int kTitleBarButtons = 4;
+constexpr int kTitleBarButtons = 5;
+// What the desktop's frame may add beside a window.
+constexpr int kFrameRoom = 24;
 
 // Sets the box's width and place when it is shown, after the box has laid
 // itself out (a message box sizes itself only then).
@@ -41,7 +45,10 @@ private:
     // A box takes its width from its layout alone: a spacer across a grid
     // (a message box), a strut in a column of widgets (an input box).
     void widen() {
-        const int wanted = titleBarWidth(box_.windowTitle());
+        // Never wider than the screen, with room for the desktop's frame.
+        const QScreen* screen = owner_ ? owner_->screen() : QGuiApplication::primaryScreen();
+        const int widest = screen ? screen->availableGeometry().width() - kFrameRoom : QWIDGETSIZE_MAX;
+        const int wanted = std::min(titleBarWidth(box_.windowTitle()), widest);
         QLayout* layout = box_.layout();
         const int inside = layout ? wanted - layout->contentsMargins().left() - layout->contentsMargins().right() : 0;
         if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
@@ -78,9 +85,15 @@ private:
 }  // namespace
 
 int titleBarWidth(const QString& title) {
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    // The desktop draws titles in its own font, often bold and wider than
+    // the game's condensed face, and Qt shows the program's name after a
+    // window's own title ("Имя — Деловар").
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QString program = QGuiApplication::applicationDisplayName();
+    const QString shown = program.isEmpty() || title == program ? title : title + QStringLiteral(" \u2014 ") + program;
     const int buttons = kTitleBarButtons * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    return metrics.horizontalAdvance(title) + buttons;
+    return QFontMetrics(font).horizontalAdvance(shown) + buttons;
 }
 
 void placeOverOwner(QDialog& box, const QWidget* owner) { box.installEventFilter(new Placement(box, owner)); }
