@@ -7,17 +7,17 @@
 
 #include "core/game.h"
 #include "core/random.h"
-#include "game/rules.h"
 #include "journal/journal.h"
 #include "persist/data_folder.h"
-#include "ui/qt/boxes.h"
-#include "ui/qt/casino_motion.h"
-#include "ui/qt/data_location.h"
-#include "ui/qt/font_warm_up.h"
-#include "ui/qt/looks.h"
-#include "ui/qt/qt_front_end.h"
-#include "ui/qt/translations.h"
-#include "ui/qt/view_settings.h"
+#include "play/rules.h"
+#include "qt/boxes.h"
+#include "qt/casino_motion.h"
+#include "qt/data_location.h"
+#include "qt/font_warm_up.h"
+#include "qt/looks.h"
+#include "qt/qt_front_end.h"
+#include "qt/translations.h"
+#include "qt/view_settings.h"
 
 int main(int argc, char** argv) {
     delovar::qt::FontWarmUp fonts;

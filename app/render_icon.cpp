@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/qt/looks.h"
-#include "ui/qt/pictures/picture.h"
+#include "qt/looks.h"
+#include "qt/pictures/picture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "assets/install_parts.h"
 #include "core/game.h"
 #include "core/numbers.h"
-#include "ui/forms/names.h"
+#include "forms/names.h"
 
 namespace delovar {
 namespace {

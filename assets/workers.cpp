@@ -4,8 +4,8 @@
 #include "assets/install_parts.h"
 #include "core/game.h"
 #include "core/numbers.h"
+#include "forms/names.h"
 #include "game/status.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -13,14 +13,14 @@
 
 #include "core/game.h"
 #include "finance/finance.h"
-#include "game/rules.h"
+#include "forms/forms.h"
+#include "forms/names.h"
 #include "persist/data_folder.h"
 #include "persist/kept_game.h"
 #include "persist/loaded_game.h"
 #include "persist/saved_game_text.h"
+#include "play/rules.h"
 #include "replay/scripted_front_end.h"
-#include "ui/forms/forms.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

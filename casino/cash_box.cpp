@@ -5,7 +5,7 @@
 
 #include "casino/casino_window.h"
 #include "core/numbers.h"
-#include "ui/forms/names.h"
+#include "forms/names.h"
 
 namespace delovar::casino {
 namespace {}  // namespace

@@ -9,7 +9,7 @@
 
 #include "casino/chips.h"
 #include "core/game.h"
-#include "ui/forms/names.h"
+#include "forms/names.h"
 
 namespace delovar::casino {
 

@@ -2,8 +2,8 @@
 // with its fee of 500, its guards and its way out.
 
 #include "casino/casino_window.h"
+#include "forms/names.h"
 #include "game/status.h"
-#include "ui/forms/names.h"
 
 namespace delovar::casino {
 namespace {

@@ -24,4 +24,4 @@ endfunction()
 set(DELOVAR_RULES_BASE
   core
   game/code_page.h game/game_start.h game/price_list.h game/status.h
-  ui/forms/names.h ui/forms/contact.h)
+  forms/names.h forms/contact.h)

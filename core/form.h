@@ -1,7 +1,7 @@
 #pragma once
 // A window described as data: its controls with their names, kinds,
 // captions, places in twips and hints, and its menus. Both front ends and the
-// tests read these descriptions; the descriptions themselves live in ui/forms.
+// tests read these descriptions; the descriptions themselves live in forms.
 
 #include <string>
 #include <string_view>

@@ -7,8 +7,8 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
+#include "forms/names.h"
 #include "game/status.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "finance/exchange_news_table.h"
-#include "ui/forms/names.h"
+#include "forms/names.h"
 
 namespace delovar {
 namespace {

@@ -5,8 +5,8 @@
 #include "core/game.h"
 #include "core/numbers.h"
 #include "finance/finance.h"
+#include "forms/names.h"
 #include "game/status.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "core/numbers.h"
-#include "ui/forms/names.h"
+#include "forms/names.h"
 
 namespace delovar::health {
 namespace {

@@ -1,8 +1,8 @@
 #include "health/hospital.h"
 
 #include "core/numbers.h"
+#include "forms/names.h"
 #include "game/status.h"
-#include "ui/forms/names.h"
 
 namespace delovar::health {
 namespace {

@@ -1,8 +1,8 @@
 #include <array>
 #include <limits>
 
+#include "forms/names.h"
 #include "journal/journal.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

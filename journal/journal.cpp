@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "ui/forms/names.h"
+#include "forms/names.h"
 
 namespace delovar {
 namespace {

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "forms/names.h"
 #include "persist/file_access.h"
 #include "persist/kept_game.h"
 #include "persist/persist.h"
 #include "persist/records_file.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

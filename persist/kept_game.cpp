@@ -10,9 +10,9 @@
 
 #include "core/quoted_text.h"
 #include "core/state_fields.h"
+#include "forms/names.h"
 #include "persist/line_words.h"
 #include "persist/loaded_game.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

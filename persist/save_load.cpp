@@ -8,13 +8,13 @@
 
 #include "core/game.h"
 #include "finance/finance.h"
+#include "forms/names.h"
 #include "game/price_list.h"
 #include "game/status.h"
 #include "persist/file_access.h"
 #include "persist/loaded_game.h"
 #include "persist/persist.h"
 #include "persist/saved_game_files.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

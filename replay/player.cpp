@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/game.h"
-#include "game/rules.h"
+#include "forms/names.h"
 #include "persist/data_folder.h"
+#include "play/rules.h"
 #include "replay/script.h"
 #include "replay/scripted_front_end.h"
 #include "replay/values.h"
-#include "ui/forms/names.h"
 
 namespace delovar::replay {
 namespace {

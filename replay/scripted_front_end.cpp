@@ -1,8 +1,8 @@
 #include "replay/scripted_front_end.h"
 
 #include "core/game.h"
+#include "forms/names.h"
 #include "replay/script.h"
-#include "ui/forms/names.h"
 
 namespace delovar::replay {
 

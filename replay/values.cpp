@@ -7,10 +7,10 @@
 #include "casino/chips.h"
 #include "core/game.h"
 #include "core/state_fields.h"
+#include "forms/forms.h"
+#include "forms/names.h"
 #include "journal/journal.h"
 #include "replay/script.h"
-#include "ui/forms/forms.h"
-#include "ui/forms/names.h"
 
 namespace delovar::replay {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/game.h"
 #include "core/numbers.h"
-#include "ui/forms/contact.h"
-#include "ui/forms/names.h"
+#include "forms/contact.h"
+#include "forms/names.h"
 
 namespace delovar {
 namespace {

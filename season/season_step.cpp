@@ -7,12 +7,12 @@
 #include "core/numbers.h"
 #include "core/season_names.h"
 #include "finance/finance.h"
+#include "forms/names.h"
 #include "game/price_list.h"
 #include "game/status.h"
 #include "season/incidents.h"
 #include "season/lifespan.h"
 #include "season/year_end.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -3,8 +3,8 @@
 #include "assets/assets.h"
 #include "core/game.h"
 #include "core/numbers.h"
+#include "forms/names.h"
 #include "game/status.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 

@@ -24,7 +24,7 @@
 #include <QXmlStreamReader>
 #include <cstdlib>
 
-#include "ui/qt/looks.h"
+#include "qt/looks.h"
 
 namespace {
 

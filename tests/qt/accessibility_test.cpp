@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "forms/forms.h"
+#include "qt/looks.h"
+#include "qt/translations.h"
 #include "tests/qt/session.h"
-#include "ui/forms/forms.h"
-#include "ui/qt/looks.h"
-#include "ui/qt/translations.h"
 
 namespace delovar::qt::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "ui/qt/box_placement.h"
-#include "ui/qt/boxes.h"
-#include "ui/qt/looks.h"
+#include "qt/box_placement.h"
+#include "qt/boxes.h"
+#include "qt/looks.h"
 
 namespace delovar::qt::testing {
 using MakeBox = std::function<std::unique_ptr<QDialog>(const QString& title, const QWidget* owner)>;

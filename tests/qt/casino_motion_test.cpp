@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "casino/chips.h"
+#include "qt/casino_stage.h"
+#include "qt/looks.h"
 #include "tests/qt/session.h"
-#include "ui/qt/casino_stage.h"
-#include "ui/qt/looks.h"
 
 namespace delovar::qt::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/qt/charts/chart_layout.h"
-#include "ui/qt/charts/chart_scale.h"
+#include "qt/charts/chart_layout.h"
+#include "qt/charts/chart_scale.h"
 
 namespace delovar::qt::testing {
 

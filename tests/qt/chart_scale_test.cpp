@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "ui/qt/charts/chart_scale.h"
-#include "ui/qt/charts/chart_text.h"
+#include "qt/charts/chart_scale.h"
+#include "qt/charts/chart_text.h"
 
 Q_DECLARE_METATYPE(std::int64_t)
 

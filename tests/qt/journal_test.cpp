@@ -15,13 +15,13 @@
 #include <memory>
 
 #include "chart_faults.h"
+#include "qt/charts/chart_image.h"
+#include "qt/charts/line_chart.h"
+#include "qt/journal_charts.h"
+#include "qt/journal_views.h"
+#include "qt/looks.h"
+#include "qt/view_settings.h"
 #include "tests/qt/session.h"
-#include "ui/qt/charts/chart_image.h"
-#include "ui/qt/charts/line_chart.h"
-#include "ui/qt/journal_charts.h"
-#include "ui/qt/journal_views.h"
-#include "ui/qt/looks.h"
-#include "ui/qt/view_settings.h"
 
 namespace delovar::qt::testing {
 namespace {

@@ -11,10 +11,10 @@
 #include <QTest>
 #include <memory>
 
+#include "qt/data_location.h"
+#include "qt/file_name_box.h"
+#include "qt/looks.h"
 #include "tests/qt/session.h"
-#include "ui/qt/data_location.h"
-#include "ui/qt/file_name_box.h"
-#include "ui/qt/looks.h"
 
 namespace delovar::qt::testing {
 namespace {
@@ -198,5 +198,5 @@ private slots:
 }  // namespace delovar::qt::testing
 
 QTEST_MAIN(delovar::qt::testing::KeptGameTest)
+#include "forms/names.h"
 #include "kept_game_test.moc"
-#include "ui/forms/names.h"

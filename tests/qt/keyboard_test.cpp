@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/forms.h"
+#include "qt/looks.h"
 #include "tests/qt/session.h"
-#include "ui/forms/forms.h"
-#include "ui/qt/looks.h"
 
 namespace delovar::qt::testing {
 namespace {

@@ -14,12 +14,12 @@
 #include <QTest>
 #include <memory>
 
+#include "forms/forms.h"
+#include "forms/names.h"
+#include "qt/control_widgets.h"
+#include "qt/looks.h"
+#include "qt/zoom.h"
 #include "tests/qt/session.h"
-#include "ui/forms/forms.h"
-#include "ui/forms/names.h"
-#include "ui/qt/control_widgets.h"
-#include "ui/qt/looks.h"
-#include "ui/qt/zoom.h"
 
 namespace delovar::qt::testing {
 namespace {

@@ -16,11 +16,11 @@
 #include <map>
 
 #include "chart_faults.h"
-#include "ui/qt/charts/chart_image.h"
-#include "ui/qt/charts/chart_text.h"
-#include "ui/qt/charts/line_chart.h"
-#include "ui/qt/charts/side_by_side.h"
-#include "ui/qt/looks.h"
+#include "qt/charts/chart_image.h"
+#include "qt/charts/chart_text.h"
+#include "qt/charts/line_chart.h"
+#include "qt/charts/side_by_side.h"
+#include "qt/looks.h"
 
 Q_DECLARE_METATYPE(std::vector<std::vector<double>>)
 

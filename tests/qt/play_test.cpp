@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "game/rules.h"
+#include "forms/forms.h"
+#include "forms/names.h"
+#include "play/rules.h"
+#include "qt/control_widgets.h"
+#include "qt/looks.h"
 #include "tests/qt/session.h"
-#include "ui/forms/forms.h"
-#include "ui/forms/names.h"
-#include "ui/qt/control_widgets.h"
-#include "ui/qt/looks.h"
 
 namespace delovar::qt::testing {
 

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "forms/names.h"
+#include "qt/file_name_box.h"
+#include "qt/looks.h"
 #include "tests/qt/session.h"
-#include "ui/forms/names.h"
-#include "ui/qt/file_name_box.h"
-#include "ui/qt/looks.h"
 
 namespace delovar::qt::testing {
 

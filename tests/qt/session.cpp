@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "game/rules.h"
-#include "ui/forms/names.h"
-#include "ui/qt/file_name_box.h"
+#include "forms/names.h"
+#include "play/rules.h"
+#include "qt/file_name_box.h"
 
 namespace delovar::qt::testing {
 

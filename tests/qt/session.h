@@ -14,12 +14,12 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "forms/names.h"
 #include "journal/journal.h"
 #include "persist/data_folder.h"
-#include "ui/forms/names.h"
-#include "ui/qt/casino_motion.h"
-#include "ui/qt/control_widgets.h"
-#include "ui/qt/qt_front_end.h"
+#include "qt/casino_motion.h"
+#include "qt/control_widgets.h"
+#include "qt/qt_front_end.h"
 
 namespace delovar::qt {
 class ViewSettings;

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <array>
 
+#include "forms/names.h"
+#include "qt/looks.h"
 #include "tests/qt/session.h"
-#include "ui/forms/names.h"
-#include "ui/qt/looks.h"
 
 namespace delovar::qt::testing {
 namespace {

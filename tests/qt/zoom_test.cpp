@@ -15,12 +15,12 @@
 #include <QTest>
 #include <memory>
 
+#include "qt/looks.h"
+#include "qt/on_screen.h"
+#include "qt/view_settings.h"
+#include "qt/zoom.h"
+#include "qt/zoom_fit.h"
 #include "tests/qt/session.h"
-#include "ui/qt/looks.h"
-#include "ui/qt/on_screen.h"
-#include "ui/qt/view_settings.h"
-#include "ui/qt/zoom.h"
-#include "ui/qt/zoom_fit.h"
 
 namespace delovar::qt::testing {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/names.h"
 #include "game/status.h"
 #include "tests/soak/checked_game.h"
-#include "ui/forms/names.h"
 
 namespace delovar::soak {
 namespace {

@@ -23,13 +23,13 @@
 #include <thread>
 
 #include "core/game.h"
-#include "game/rules.h"
+#include "forms/forms.h"
+#include "forms/names.h"
 #include "persist/data_folder.h"
 #include "persist/kept_game.h"
+#include "play/rules.h"
 #include "replay/scripted_front_end.h"
 #include "tests/unit/temporary_folder.h"
-#include "ui/forms/forms.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/state_fields.h"
-#include "ui/forms/names.h"
+#include "forms/names.h"
 
 namespace delovar::soak {
 namespace {

@@ -9,9 +9,9 @@
 #include <limits>
 
 #include "finance/finance.h"
+#include "forms/names.h"
 #include "game/status.h"
 #include "tests/soak/checked_game.h"
-#include "ui/forms/names.h"
 
 namespace delovar::soak {
 namespace {

@@ -14,14 +14,14 @@
 #include <sstream>
 
 #include "core/game.h"
-#include "game/rules.h"
+#include "forms/forms.h"
+#include "forms/names.h"
 #include "game/status.h"
 #include "persist/saved_game_text.h"
+#include "play/rules.h"
 #include "replay/script.h"
 #include "replay/scripted_front_end.h"
 #include "tests/soak/ledger.h"
-#include "ui/forms/forms.h"
-#include "ui/forms/names.h"
 
 namespace delovar::soak {
 namespace {

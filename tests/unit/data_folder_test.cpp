@@ -11,10 +11,10 @@
 #include <memory>
 #include <thread>
 
+#include "forms/names.h"
 #include "persist/data_folder.h"
 #include "tests/unit/game_fixture.h"
 #include "tests/unit/temporary_folder.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/game.h"
-#include "game/rules.h"
+#include "forms/names.h"
+#include "play/rules.h"
 #include "replay/script.h"
 #include "replay/scripted_front_end.h"
-#include "ui/forms/names.h"
 
 namespace delovar::testing {
 

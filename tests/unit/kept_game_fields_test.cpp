@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "forms/names.h"
 #include "persist/data_folder.h"
 #include "persist/line_words.h"
 #include "tests/unit/game_fixture.h"
 #include "tests/unit/temporary_folder.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 
+#include "forms/forms.h"
+#include "forms/names.h"
 #include "persist/kept_game.h"
 #include "tests/unit/game_fixture.h"
-#include "ui/forms/forms.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

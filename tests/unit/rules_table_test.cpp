@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/rules.h"
+#include "play/rules.h"
 
 namespace delovar {
 namespace {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
+#include "forms/names.h"
 #include "game_fixture.h"
 #include "season/incidents.h"
 #include "season/lifespan.h"
 #include "season/season.h"
-#include "ui/forms/names.h"
 
 namespace delovar {
 namespace {

@@ -17,16 +17,16 @@
 
 #include "core/game.h"
 #include "core/random.h"
-#include "game/rules.h"
+#include "forms/forms.h"
+#include "forms/names.h"
 #include "journal/journal.h"
-#include "ui/forms/forms.h"
-#include "ui/forms/names.h"
-#include "ui/qt/boxes.h"
-#include "ui/qt/casino_stage.h"
-#include "ui/qt/file_name_box.h"
-#include "ui/qt/looks.h"
-#include "ui/qt/qt_front_end.h"
-#include "ui/qt/zoom.h"
+#include "play/rules.h"
+#include "qt/boxes.h"
+#include "qt/casino_stage.h"
+#include "qt/file_name_box.h"
+#include "qt/looks.h"
+#include "qt/qt_front_end.h"
+#include "qt/zoom.h"
 
 namespace {
 

@@ -1,0 +1,59 @@
+#include "qt/pictures/picture.h"
+
+#include <array>
+
+#include "qt/pictures/drawings.h"
+
+namespace delovar::qt {
+namespace {
+
+struct Drawing {
+    std::string_view name;
+    void (*paint)(QPainter&, const QRectF&);
+};
+
+// Every drawing of the game by the name its picture control gives.
+// A window's icon is the drawing named "icon." followed by the window's name.
+constexpr std::array<Drawing, 19> kDrawings = {{
+    {"faceSmile", drawings::faceSmile},
+    {"faceStraight", drawings::faceStraight},
+    {"faceFrown", drawings::faceFrown},
+    {"chip5", drawings::chipOf<5>},
+    {"chip10", drawings::chipOf<10>},
+    {"chip30", drawings::chipOf<30>},
+    {"chip50", drawings::chipOf<50>},
+    {"chip60", drawings::chipOf<60>},
+    {"chip100", drawings::chipOf<100>},
+    {"wheel", drawings::wheel},
+    {"slotMachine", drawings::slotMachine},
+    {"entrance", drawings::entrance},
+    {"icon.payvhod", drawings::entranceIcon},
+    {"cards", drawings::cards},
+    {"dice", drawings::dice},
+    {"doctor", drawings::doctor},
+    {"icon.zdorov", drawings::doctorIcon},
+    {"moreMenus", drawings::moreMenus},
+    {"icon", &drawings::gameIcon},
+}};
+
+}  // namespace
+
+bool hasPicture(std::string_view name) {
+    for (const Drawing& d : kDrawings)
+        if (d.name == name) return true;
+    return false;
+}
+
+bool paintPicture(QPainter& painter, std::string_view name, const QRectF& area) {
+    for (const Drawing& d : kDrawings) {
+        if (d.name != name) continue;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        d.paint(painter, area);
+        painter.restore();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace delovar::qt
