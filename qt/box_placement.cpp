@@ -4,7 +4,6 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -13,6 +12,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "qt/on_screen.h"
 
@@ -85,15 +85,17 @@ private:
 }  // namespace
 
 int titleBarWidth(const QString& title) {
-    // The desktop draws titles in its own font, often bold and wider than
-    // the game's condensed face, and Qt shows the program's name after a
+    // The desktop draws titles in its own face, usually bold and not
+    // condensed: some 1.25 times as wide as the game's condensed one, which
+    // is measured instead, since reading a bold face only for this would
+    // cost the start a font file. Qt shows the program's name after a
     // window's own title ("Имя — Деловар").
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
+    constexpr double kTitleFaceWidth = 1.25;
+    const QFontMetricsF metrics(QApplication::font("QMdiSubWindowTitleBar"));
     const QString program = QGuiApplication::applicationDisplayName();
     const QString shown = program.isEmpty() || title == program ? title : title + QStringLiteral(" \u2014 ") + program;
     const int buttons = kTitleBarButtons * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    return QFontMetrics(font).horizontalAdvance(shown) + buttons;
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(shown) * kTitleFaceWidth)) + buttons;
 }
 
 void placeOverOwner(QDialog& box, const QWidget* owner) { box.installEventFilter(new Placement(box, owner)); }
