@@ -9,16 +9,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include "forms/forms.h"
 #include "qt/boxes.h"
@@ -55,15 +51,6 @@ QStringList textsOfTheStart() {
     return texts;
 }
 
-// Qt's Russian, read here apart from the game's.
-const QTranslator& russian() {
-    static QTranslator translator;
-    static const bool read = translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (!read) qFatal("Qt's Russian translations (qt6-translations-l10n) are not installed");
-    return translator;
-}
-
 // The texts of the popup menu open now, which then closes.
 QStringList closePopup() {
     QStringList texts;
@@ -81,10 +68,7 @@ class TranslationsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        (void)russian();
-        installQtTranslationsOnDemand(*QCoreApplication::instance());
-    }
+    void init() { installQtTranslationsOnDemand(*QCoreApplication::instance()); }
 
     // The boxes, menus and windows of the start read the same before Qt's
     // translations are read and after, so the start need not read them.
