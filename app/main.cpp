@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(DELOVAR_APP_ID));
     // Windows come and go between games; the program ends only when the game says so.
     QApplication::setQuitOnLastWindowClosed(false);
-    delovar::qt::installQtTranslations(app);
+    delovar::qt::installQtTranslationsOnDemand(app);
     delovar::qt::ViewSettings settings(delovar::qt::ViewSettings::playersFile());
     delovar::qt::applyLooks(app);
 

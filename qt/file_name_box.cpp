@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/translations.h"
+
 namespace delovar::qt {
 namespace {
 
@@ -84,6 +86,7 @@ QStringList FileNameBox::offered() const {
 
 // The file chosen becomes the answer: its path without ".kpx", which the game adds.
 void FileNameBox::browse() {
+    needQtTranslations();  // Qt's own dialog, in Russian
     QFileDialog dialog(this, windowTitle(), fromUtf8(choice_.folder),
                        QStringLiteral("Сохранённые игры (*%1);;Все файлы (*)").arg(kExtension));
     dialog.setAcceptMode(choice_.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -168,7 +168,8 @@ private slots:
 
     // Qt's own buttons and dialogs read Russian once its translations are in.
     void qtsOwnButtonsSpeakRussian() {
-        QVERIFY(installQtTranslations(*QCoreApplication::instance()));
+        installQtTranslationsOnDemand(*QCoreApplication::instance());
+        QVERIFY(needQtTranslations());
         QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Open | QDialogButtonBox::Cancel |
                                  QDialogButtonBox::Close);
         QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("Сохранить"));
