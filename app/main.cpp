@@ -5,11 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "core/game.h"
-#include "core/random.h"
-#include "journal/journal.h"
-#include "persist/data_folder.h"
-#include "play/rules.h"
+#include "play/play.h"
 #include "qt/boxes.h"
 #include "qt/casino_motion.h"
 #include "qt/data_location.h"

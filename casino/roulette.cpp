@@ -70,7 +70,7 @@ void installRoulette(Rules& rules) {
     for (int field = 1; field <= kFields; ++field)
         rules.onClick(kCasinoWindow, fieldButton(field),
                       [field](Game& g) { casinoAction(g, [field](Game& g, Casino& c) { mark(g, c, field); }); });
-    rules.onClick(kCasinoWindow, "cmdgo", [](Game& g) { casinoAction(g, spin); });
+    rules.onClick(kCasinoWindow, kSpinButton, [](Game& g) { casinoAction(g, spin); });
 }
 
 }  // namespace delovar::casino

@@ -57,7 +57,7 @@ const SlotWin* slotWin(const Reels& reels) {
 }
 
 void installSlotMachine(Rules& rules) {
-    rules.onClick(kCasinoWindow, "cmdgoloh", [](Game& g) { casinoAction(g, pull); });
+    rules.onClick(kCasinoWindow, kPullHandle, [](Game& g) { casinoAction(g, pull); });
 }
 
 }  // namespace delovar::casino

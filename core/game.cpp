@@ -1,6 +1,5 @@
 #include "core/game.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -16,83 +15,7 @@ struct ProgramEndedSignal {};
 
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-std::string key(std::string_view window, std::string_view control) {
-    std::string k(window);
-    k += '.';
-    k += control;
-    return k;
-}
-
 }  // namespace
-
-void Rules::onClick(std::string_view window, std::string_view control, Handler handler) {
-    clicks[key(window, control)] = std::move(handler);
-}
-
-void Rules::aroundClick(std::string_view window, std::string_view control,
-                        std::function<void(Game&, const Handler& inner)> wrapper) {
-    const auto installed = clicks.find(key(window, control));
-    if (installed == clicks.end())
-        throw std::logic_error("no handler to wrap for " + std::string(window) + "." + std::string(control));
-    installed->second = [inner = std::move(installed->second), wrapper = std::move(wrapper)](Game& g) {
-        wrapper(g, inner);
-    };
-}
-
-void Rules::onLoad(std::string_view window, Handler handler) { load[std::string(window)] = std::move(handler); }
-
-void Rules::onCloseBox(std::string_view window, Handler handler) {
-    closeBoxes[std::string(window)] = std::move(handler);
-}
-
-struct Game::OpenWindow {
-    std::unique_ptr<WindowModel> model;
-    Modality modality;
-    Waiting afterClose;
-    std::uint64_t serial;
-};
-
-// The state an action started from, kept until the action is over, so that
-// an action whose result does not fit can be undone whole. The main window
-// is not copied: its journal keeps what the action overwrote.
-struct Game::Snapshot {
-    explicit Snapshot(Game& game) : game(game), state(game.state_), main(game.main_.get()), serial(game.serial_) {
-        mainMark = main->mark();
-        mainCaption = main->caption;
-        for (const auto& w : game.windows_) windows.emplace_back(w.serial, *w.model);
-        ++game.liveSnapshots_;
-    }
-    ~Snapshot() {
-        if (--game.liveSnapshots_ == 0) game.forgetMarks();
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-
-    Game& game;
-    GameState state;
-    WindowModel* main;  // the main window of the time, kept while a restart replaces it
-    std::size_t mainMark;
-    std::string mainCaption;
-    std::vector<std::pair<std::uint64_t, WindowModel>> windows;  // by opening serial
-    std::uint64_t serial;                                        // windows opened after this belong to the action
-};
-
-// What a click found, to tell afterwards whether it was a step to undo and
-// whether it put the game in progress.
-struct Game::ClickStart {
-    bool onMain = false;
-    GameState state;
-    std::vector<ControlState> mainControls;  // a main window click's only
-    std::uint64_t draws = 0;
-    std::uint64_t gameStarts = 0;
-};
-
-std::shared_ptr<Game::Snapshot> Game::snapshot() { return std::make_shared<Snapshot>(*this); }
-
-void Game::forgetMarks() {
-    if (main_) main_->forgetMarks();
-    replacedMains_.clear();
-}
 
 Game::Game(FrontEnd& frontEnd, Random& random, Rules rules)
     : frontEnd_(frontEnd), random_(random), rules_(std::move(rules)) {}
@@ -203,66 +126,11 @@ Reach Game::click(std::string_view window, std::string_view control) {
         ControlState& box = model[control];
         box.value = box.value ? 0 : 1;
     }
-    const auto handler = rules_.clicks.find(key(window, control));
+    const auto handler = rules_.clicks.find(Rules::clickKey(window, control));
     if (handler != rules_.clicks.end()) dispatch(handler->second, before);
     clickEnded(start, control);
     afterAction();
     return Reach::Taken;
-}
-
-Game::ClickStart Game::clickStarts(std::string_view window) const {
-    ClickStart start{window == rules_.mainWindow, state_, {}, random_.draws, gameStarts_};
-    if (start.onMain) start.mainControls = main_->controls();
-    return start;
-}
-
-void Game::clickEnded(const ClickStart& start, std::string_view control) {
-    const bool declined = std::exchange(declined_, false);
-    // A game started or loaded by this click begins here; a game over forgot
-    // the steps already.
-    if (start.gameStarts != gameStarts_ || !mainOpen_) return;
-    GameState now = state_;
-    now.restarted = start.state.restarted;
-    now.newsLine = start.state.newsLine;
-    if (now != start.state) played_ = true;
-
-    if (random_.draws != start.draws) {
-        forgetUndoSteps();
-    } else if (start.onMain && std::find(rules_.undoBarriers.begin(), rules_.undoBarriers.end(), control) !=
-                                   rules_.undoBarriers.end()) {
-        if (!declined) forgetUndoSteps();
-    } else if (start.onMain) {
-        // The hint line follows the mouse: it is no part of a step.
-        std::vector<ControlState> controls = main_->controls();
-        if (const int hint = main_->form().indexOf(rules_.hintLine); hint >= 0)
-            controls[static_cast<std::size_t>(hint)] = start.mainControls[static_cast<std::size_t>(hint)];
-        if (state_ != start.state || controls != start.mainControls) {
-            undoSteps_.push_back({start.state, start.mainControls});
-            if (undoSteps_.size() > kUndoSteps) undoSteps_.pop_front();
-        }
-    }
-    showUndoItem();
-}
-
-void Game::undoLatestStep() {
-    if (undoSteps_.empty()) return;
-    UndoStep step = std::move(undoSteps_.back());
-    undoSteps_.pop_back();
-    // The hint line keeps what it shows.
-    if (const int hint = main_->form().indexOf(rules_.hintLine); hint >= 0)
-        step.mainControls[static_cast<std::size_t>(hint)] = main_->controls()[static_cast<std::size_t>(hint)];
-    state_ = std::move(step.state);
-    main_->setControls(std::move(step.mainControls));
-    showUndoItem();
-}
-
-void Game::forgetUndoSteps() {
-    undoSteps_.clear();
-    showUndoItem();
-}
-
-void Game::showUndoItem() {
-    if (main_ && !rules_.undoItem.empty()) main_->setEnabled(rules_.undoItem, !undoSteps_.empty());
 }
 
 void Game::gameLoaded() {
@@ -348,22 +216,6 @@ void Game::dispatch(const Handler& handler, const std::shared_ptr<Snapshot>& bef
     }
 }
 
-void Game::undo(const Snapshot& before) {
-    state_ = before.state;
-    if (main_.get() != before.main) {
-        for (auto& replaced : replacedMains_)
-            if (replaced.get() == before.main) main_ = std::move(replaced);
-    }
-    main_->rollBack(before.mainMark);
-    main_->caption = before.mainCaption;
-    for (std::size_t i = windows_.size(); i-- > 0;)
-        if (windows_[i].serial > before.serial) closeWindow(windows_[i].model->name());
-    for (auto& w : windows_)
-        for (const auto& [serial, model] : before.windows)
-            if (serial == w.serial) *w.model = model;
-    pending_.clear();
-}
-
 std::vector<const WindowModel*> Game::openWindows() const {
     std::vector<const WindowModel*> list;
     for (const auto& w : windows_) list.push_back(w.model.get());
@@ -445,7 +297,7 @@ void Game::resumeGame(const GameInProgress& kept) {
     main_ = std::make_unique<WindowModel>(*form);
     main_->setControls(kept.mainControls);
     state_ = kept.state;
-    state_.restarted = true;
+    if (rules_.gameResumed) rules_.gameResumed(*this);
     mainOpen_ = true;
     played_ = kept.played;
     ++gameStarts_;

@@ -19,60 +19,10 @@
 #include "core/front_end.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/rules.h"
 #include "core/window_model.h"
 
 namespace delovar {
-
-class Game;
-using Handler = std::function<void(Game&)>;
-
-// The rules as a table: which window each name stands for, what runs when a
-// window loads, and which handler answers a click on a control. The engine
-// knows the game's windows only through it.
-struct Rules {
-    std::function<const FormSpec*(std::string_view window)> form;
-    std::string mainWindow;      // opens at the program's start and at every restart
-    std::string hintLine;        // the main window's box that shows the hint of the control under the mouse
-    std::string gameOverWindow;  // opens, modal, when a game ends
-    // A new game's state, from the game that ended: what a restart keeps.
-    std::function<GameState(const GameState& ended)> nextGame;
-    // Tells the player that an action was undone: `what` would not have fit.
-    std::function<void(Game&, const std::string& what)> refused;
-    // Tells the player that an action was undone since the game's own code
-    // failed in it.
-    std::function<void(Game&)> failed;
-    // The main window's menu item that steps back over the player's latest
-    // action of the season; the engine answers it and greys it when there is
-    // nothing to undo. Empty: no undo.
-    std::string undoItem;
-    // Main window controls whose click forgets every step there is to undo,
-    // unless the player declined its box (Cancel, "Нет") and so changed nothing.
-    std::vector<std::string> undoBarriers;
-    Handler gameStart;                                // the main window's load
-    std::unordered_map<std::string, Handler> load;    // other windows' load, by window
-    std::unordered_map<std::string, Handler> clicks;  // by "window.control"
-    // What a window's close box does instead of unloading the window, by window.
-    std::unordered_map<std::string, Handler> closeBoxes;
-
-    // What the player's data hears of; empty when the program keeps no data.
-    // At program start, before the main window opens: may resume a kept game
-    // (Game::resumeGame) or tell the player something.
-    Handler programStart;
-    Handler atRest;     // an action is over: no modal window open, no rule waiting
-    Handler gameEnded;  // the game is over (Game::ending says how); the game-over window opens next
-    // A message box the player has seen and closed.
-    std::function<void(Game&, std::string_view title, std::string_view text)> messageShown;
-    // What a rule did that no box tells, for the game's journal (Game::note).
-    std::function<void(Game&, std::string_view what)> noted;
-
-    void onClick(std::string_view window, std::string_view control, Handler handler);
-    // Puts `wrapper` around the handler installed for a click, which must
-    // exist; the wrapper is given the handler it replaces.
-    void aroundClick(std::string_view window, std::string_view control,
-                     std::function<void(Game&, const Handler& inner)> wrapper);
-    void onLoad(std::string_view window, Handler handler);
-    void onCloseBox(std::string_view window, Handler handler);
-};
 
 enum class Modality { Modal, Modeless };
 
@@ -153,7 +103,8 @@ public:
     void note(std::string_view what);
 
     // The running game with its main window and modeless windows; and, at
-    // program start only, that game opened again as it was (`novaya` set).
+    // program start only, that game opened again as it was, then changed as
+    // the rules' gameResumed says.
     GameInProgress inProgress() const;
     void resumeGame(const GameInProgress& kept);
     // Whether the game is in progress: a click since its start or load changed
@@ -184,9 +135,24 @@ public:
     void endProgram();
 
 private:
-    struct OpenWindow;
     struct Snapshot;
-    struct ClickStart;
+    // What waits for a window to close, each with the action it belongs to.
+    using Waiting = std::vector<std::pair<Handler, std::shared_ptr<Snapshot>>>;
+    struct OpenWindow {
+        std::unique_ptr<WindowModel> model;
+        Modality modality;
+        Waiting afterClose;
+        std::uint64_t serial;
+    };
+    // What a click found, to tell afterwards whether it was a step to undo and
+    // whether it put the game in progress.
+    struct ClickStart {
+        bool onMain = false;
+        GameState state;
+        std::vector<ControlState> mainControls;  // a main window click's only
+        std::uint64_t draws = 0;
+        std::uint64_t gameStarts = 0;
+    };
     // The rules' draws, counted: a click that draws cannot be undone.
     class CountedRandom : public Random {
     public:
@@ -235,8 +201,6 @@ private:
     std::uint64_t serial_ = 0;  // counts window openings
     int running_ = 0;           // handlers running, nested ones included
     std::shared_ptr<Snapshot> action_;
-    // What waits for a window to close, each with the action it belongs to.
-    using Waiting = std::vector<std::pair<Handler, std::shared_ptr<Snapshot>>>;
     Waiting pending_;
     std::deque<UndoStep> undoSteps_;  // the latest last
     bool played_ = false;

@@ -60,9 +60,6 @@ inline constexpr std::array<std::string_view, 6> kPropertyKeys = {"motocikl", "c
 inline constexpr std::array<std::string_view, 3> kStaffKeys = {"vrach", "advokat", "ohrana"};
 inline constexpr std::array<std::string_view, 10> kCompanyKeys = {
     "microsoft", "ibm", "mechta", "oil", "microsystem", "creative", "ntt", "gramada", "misumi", "kodak"};
-// The exchange grid names its boxes by these stems: CocaCola's row is "mara".
-inline constexpr std::array<std::string_view, 10> kCompanyBoxStems = {
-    "microsoft", "ibm", "mara", "oil", "microsystem", "creative", "ntt", "gramada", "misumi", "kodak"};
 
 inline constexpr int kMaxWorkers = 50;
 inline constexpr std::int16_t kFirstYear = 1999;  // every game starts in its spring

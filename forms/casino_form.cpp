@@ -91,7 +91,7 @@ void roulette(Controls& c) {
     }
     picture(c, "Image9", {7680, 0, 2400, 2055}, "wheel");
     tip(c, "Рулетка: отметьте от 1 до 6 полей и нажмите на середину колеса");
-    c.push_back(control("cmdgo", ControlKind::Button, "", {8780, 840, 255, 255}));
+    c.push_back(control(std::string(kSpinButton), ControlKind::Button, "", {8780, 840, 255, 255}));
     tip(c, "Крутить рулетку");
 
     // The stakes and prizes; every label ends where the slot machine begins.
@@ -124,7 +124,7 @@ void slotMachine(Controls& c) {
     for (const Face& f : faces)
         for (std::size_t reel = 0; reel < reelLefts.size(); ++reel)
             picture(c, f.stem + std::to_string(reel + 1), {reelLefts[reel], 3000, 480, 480}, f.drawing, true);
-    c.push_back(control("cmdgoloh", ControlKind::Button, "", {10150, 2640, 135, 735}));
+    c.push_back(control(std::string(kPullHandle), ControlKind::Button, "", {10150, 2640, 135, 735}));
     tip(c, "Дёрнуть ручку: 5 фишек");
     label(c, "Label9", "Лохотрон стоимость - 5 фишек", {6600, 4080, 2415, 255});
 

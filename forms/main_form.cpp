@@ -204,31 +204,19 @@ void exchange(Controls& c) {
           "Компания             | доход в сезон  |   состояние компании   |        купля       |       продажа   |  "
           "%акций",
           {360, 240, 7455, 255}, "frmbirza");
-    // In company order: the buy button's caption and the word its hints use.
-    struct Row {
-        const char* caption;
-        const char* hintWord;
-    };
-    const std::array<Row, 10> rows = {{
-        {"Microsoft", "Microsoft"},
-        {"IBM", "IBM"},
-        {"CocaCola", "Мечта"},
-        {"RussianOIL", "RussianOIL"},
-        {"Microsystem", "Microsystem"},
-        {"Creative", "Creative"},
-        {"NTT", "NTT"},
-        {"Gramada", "Gramada"},
-        {"Mitsumi", "Misumi"},
-        {"Kodak", "Kodak"},
-    }};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& r = rows[i];
+    // In company order: the word the hints use, where it is not the caption.
+    std::array<std::string_view, 10> hintWords = kCompanyCaptions;
+    hintWords[CocaCola] = "Мечта";
+    hintWords[Misumi] = "Misumi";
+    for (std::size_t i = 0; i < kCompanyCaptions.size(); ++i) {
         const int top = 480 + 360 * static_cast<int>(i);
         const std::string key(kCompanyKeys[i]);
+        const std::string caption(kCompanyCaptions[i]);
+        const std::string hintWord(hintWords[i]);
         button(c, sellShareButton(key), "-", {120, top, 255, 255}, "frmbirza",
-               std::string("Продать 1 процент акций компании ") + r.hintWord);
-        button(c, buyShareButton(key), r.caption, {360, top, 1335, 255}, "frmbirza",
-               std::string("Купить 1 процент акций компании ") + r.hintWord);
+               "Продать 1 процент акций компании " + hintWord);
+        button(c, buyShareButton(key), caption, {360, top, 1335, 255}, "frmbirza",
+               "Купить 1 процент акций компании " + hintWord);
         // In the order of kGridColumns.
         const std::array<Rect, kGridColumns.size()> places = {{{1920, top, 855, 195},
                                                                {3120, top, 1575, 195},
@@ -240,7 +228,7 @@ void exchange(Controls& c) {
                                                                    "ваша доля акций, в процентах"};
         for (std::size_t column = 0; column < places.size(); ++column) {
             textBox(c, gridBox(kGridColumns[column], i), places[column], "frmbirza");
-            tip(c, std::string(r.caption) + ": " + tips[column]);
+            tip(c, caption + ": " + tips[column]);
         }
     }
 }

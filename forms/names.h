@@ -92,6 +92,12 @@ inline std::string withdrawButton(std::int32_t amount) { return "cmd" + std::to_
 inline constexpr std::string_view kCreditLimitButton = "cmdnormakredita";
 
 // The exchange: a company's buttons by its key, its row of boxes by its index.
+// The grid names its boxes by these stems: CocaCola's row is "mara".
+inline constexpr std::array<std::string_view, 10> kCompanyBoxStems = {
+    "microsoft", "ibm", "mara", "oil", "microsystem", "creative", "ntt", "gramada", "misumi", "kodak"};
+// The companies as their buy buttons name them, in the order of kCompanyKeys.
+inline constexpr std::array<std::string_view, 10> kCompanyCaptions = {
+    "Microsoft", "IBM", "CocaCola", "RussianOIL", "Microsystem", "Creative", "NTT", "Gramada", "Mitsumi", "Kodak"};
 inline std::string buyShareButton(std::string_view key) { return "cmd" + std::string(key) + "p"; }
 inline std::string sellShareButton(std::string_view key) { return "cmd" + std::string(key) + "m"; }
 enum class GridColumn { Income, Value, BuyPrice, SellPrice, Percent };
@@ -102,6 +108,10 @@ inline std::string gridBox(GridColumn column, std::size_t company) {
                                                                   "txtprodazaakcii", "txtpr"};
     return std::string(kPrefixes[static_cast<std::size_t>(column)]) + std::string(kCompanyBoxStems[company]);
 }
+
+// The casino: the roulette's spin button and the slot machine's handle.
+inline constexpr std::string_view kSpinButton = "cmdgo";
+inline constexpr std::string_view kPullHandle = "cmdgoloh";
 
 // The season results window's news lines, t(0) to t(6).
 inline constexpr int kResultsLines = 7;

@@ -161,4 +161,6 @@ GameState nextGame(const GameState& ended) {
     return fresh;
 }
 
+void resumedGame(Game& game) { game.state().restarted = true; }
+
 }  // namespace delovar

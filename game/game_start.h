@@ -32,6 +32,10 @@ void applySecretNames(GameState& state);
 // carry over, and the questions are not asked again.
 GameState nextGame(const GameState& ended);
 
+// A kept game opened again at the program's start counts as restarted too:
+// a new game after it asks no questions.
+void resumedGame(Game& game);
+
 // The whole start up to the status refresh: questions (first game only),
 // start values, secret names, price list, status panel. The exchange's
 // first recomputation follows it.

@@ -258,16 +258,9 @@ std::string keptGameText(const GameInProgress& game, const FormLookup& forms, st
 
 std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, const FormLookup& forms,
                                                      std::vector<HistoryEntry>* history) {
-    const auto sealedBody = unsealed(text);
-    if (const auto* fault = std::get_if<FileFault>(&sealedBody)) return *fault;
-    const std::string_view body = std::get<std::string_view>(sealedBody);
-
-    std::vector<std::string_view> lines;
-    for (std::string_view rest = body; !rest.empty();) {
-        const auto end = rest.find('\n');
-        lines.push_back(rest.substr(0, end));
-        rest.remove_prefix(end + 1);
-    }
+    const auto sealed = sealedLines(text);
+    if (const auto* fault = std::get_if<FileFault>(&sealed)) return *fault;
+    const auto& lines = std::get<std::vector<std::string_view>>(sealed);
     if (lines.front() != kHeader && lines.front() != kHeaderWithoutPlayed && lines.front() != kHeaderWithoutHistory) {
         if (lines.front().starts_with(kHeaderStart)) return FileFault{1, "файл другой версии игры"};
         return FileFault{1, "это не отложенная игра"};

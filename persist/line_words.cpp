@@ -28,7 +28,7 @@ void seal(std::string& text) {
     text += '\n';
 }
 
-std::variant<std::string_view, FileFault> unsealed(std::string_view text) {
+std::variant<std::vector<std::string_view>, FileFault> sealedLines(std::string_view text) {
     // The check first: a file cut short or changed by accident goes no further.
     const std::string_view checkWord = "\ncheck ";
     const auto checkAt = text.rfind(checkWord);
@@ -36,7 +36,13 @@ std::variant<std::string_view, FileFault> unsealed(std::string_view text) {
     const std::string_view body = text.substr(0, checkAt + 1);
     if (text.substr(checkAt + checkWord.size()) != hex(fnv1a(body)) + "\n")
         return FileFault{0, "файл повреждён: контрольная сумма не сходится"};
-    return body;
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = body; !rest.empty();) {
+        const auto end = rest.find('\n');
+        lines.push_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    return lines;
 }
 
 std::optional<std::string_view> Words::word() {

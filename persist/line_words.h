@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "persist/saved_game_text.h"
 
@@ -20,9 +21,9 @@ std::string hex(std::uint64_t n);
 
 // Ends a text with the line "check <fnv1a of all before it>".
 void seal(std::string& text);
-// A sealed text without its check line; the fault, on line 0, when the
-// check is missing or does not match.
-std::variant<std::string_view, FileFault> unsealed(std::string_view text);
+// The lines of a sealed text, without its check line; the fault, on line 0,
+// when the check is missing or does not match.
+std::variant<std::vector<std::string_view>, FileFault> sealedLines(std::string_view text);
 
 class Words {
 public:

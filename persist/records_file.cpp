@@ -93,16 +93,12 @@ std::string recordsText(const RecordTable& table) {
 }
 
 std::variant<RecordTable, FileFault> readRecords(std::string_view text) {
-    const auto sealedBody = unsealed(text);
-    if (const auto* fault = std::get_if<FileFault>(&sealedBody)) return *fault;
-    const std::string_view body = std::get<std::string_view>(sealedBody);
+    const auto sealed = sealedLines(text);
+    if (const auto* fault = std::get_if<FileFault>(&sealed)) return *fault;
 
     RecordTable table;
     int number = 0;
-    for (std::string_view rest = body; !rest.empty();) {
-        const auto end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end + 1);
+    for (const std::string_view line : std::get<std::vector<std::string_view>>(sealed)) {
         ++number;
         if (number == 1) {
             if (line != kHeader) return FileFault{1, "это не таблица рекордов этой версии игры"};

@@ -70,6 +70,7 @@ Rules makeRules(const DataFolder* data, std::shared_ptr<Journal> journal) {
         startGame(g);
         refreshExchange(g);
     };
+    rules.gameResumed = resumedGame;
     leavingTheGame(rules, data != nullptr);
     secondaryWindows(rules);
     installFinanceRules(rules);

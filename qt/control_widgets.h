@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <string>
 
-#include "core/form.h"
+#include "play/play.h"
 #include "qt/caption_fit.h"
 
 namespace delovar::qt {

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "core/front_end.h"
+#include "play/play.h"
 
 class QComboBox;
 class QFileDialog;

@@ -14,8 +14,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "core/game.h"
-#include "forms/names.h"
+#include "play/play.h"
 #include "qt/accessibility.h"
 #include "qt/control_widgets.h"
 #include "qt/looks.h"

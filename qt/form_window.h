@@ -11,8 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/form.h"
-#include "core/window_model.h"
+#include "play/play.h"
 
 class QAction;
 class QMenuBar;

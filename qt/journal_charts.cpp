@@ -3,10 +3,12 @@
 #include <QLocale>
 #include <array>
 
-#include "assets/assets.h"
+#include "play/play.h"
 
 namespace delovar::qt {
 namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 std::int32_t figure(const HistoryEntry& entry, std::string_view name) { return entry.figures[*historyFigure(name)]; }
 
@@ -23,9 +25,7 @@ ChartSeries series(const std::vector<HistoryEntry>& history, const QString& name
     return s;
 }
 
-// Company names as the exchange's buttons show them, and a colour each.
-constexpr std::array<const char*, 10> kCompanyNames = {"Microsoft", "IBM", "CocaCola", "RussianOIL", "Microsystem",
-                                                       "Creative",  "NTT", "Gramada",  "Mitsumi",    "Kodak"};
+// A colour for each company, in the order of kCompanyCaptions.
 const std::array<QColor, 10> kCompanyColours = {
     QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c), QColor(0xd6, 0x27, 0x28),
     QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b), QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f),
@@ -35,7 +35,7 @@ ChartData companyChart(const std::vector<HistoryEntry>& history, const char* fig
     ChartData data;
     data.points = points(history);
     for (std::size_t i = 0; i < kCompanyKeys.size(); ++i)
-        data.series.push_back(series(history, QString::fromUtf8(kCompanyNames[i]), kCompanyColours[i],
+        data.series.push_back(series(history, text(kCompanyCaptions[i]), kCompanyColours[i],
                                      std::string(kCompanyKeys[i]) + "." + figureName));
     data.includeZero = includeZero;
     return data;
@@ -93,24 +93,24 @@ QString eventsHtml(const std::vector<HistoryEntry>& history) {
 }
 
 QString endingText(const QString& ending) {
-    static const std::array<std::pair<const char*, const char*>, 7> kEndings = {{
-        {"bankruptcy", "банкротство"},
-        {"beating", "побили на улице"},
-        {"health", "подвело здоровье"},
-        {"old-age", "умер от старости"},
-        {"accident", "несчастный случай"},
-        {"win", "победа"},
-        {"exit", "выход"},
+    static const std::array<std::pair<std::string_view, const char*>, 7> kEndings = {{
+        {kEndedBankrupt, "банкротство"},
+        {kEndedBeaten, "побили на улице"},
+        {kEndedIll, "подвело здоровье"},
+        {kEndedOld, "умер от старости"},
+        {kEndedAccident, "несчастный случай"},
+        {kEndedWon, "победа"},
+        {kEndedExit, "выход"},
     }};
-    for (const auto& [name, text] : kEndings)
-        if (ending == QLatin1String(name)) return QString::fromUtf8(text);
+    for (const auto& [name, said] : kEndings)
+        if (ending == text(name)) return QString::fromUtf8(said);
     return ending;
 }
 
 // A number that is no step, from a records file of another make, stays a number.
 QString rankText(std::int32_t rank) {
     const std::string_view name = rankName(rank);
-    return name.empty() ? QString::number(rank) : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return name.empty() ? QString::number(rank) : text(name);
 }
 
 QStringList recordColumns() {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "journal/journal.h"
+#include "play/play.h"
 #include "qt/charts/chart_data.h"
 
 namespace delovar::qt {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "journal/journal.h"
+#include "play/play.h"
 
 class QLabel;
 class QTableWidget;

@@ -9,9 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "casino/casino_window.h"
-#include "core/game.h"
-#include "forms/names.h"
+#include "play/play.h"
 #include "qt/box_placement.h"
 #include "qt/boxes.h"
 #include "qt/control_widgets.h"
@@ -32,7 +30,6 @@ namespace {
 constexpr int kMainLeft = 480;
 constexpr int kMainTop = 420;
 constexpr int kNoticeMilliseconds = 6000;
-constexpr std::string_view kHintLine = "txthelp";
 
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 

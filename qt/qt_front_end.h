@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/front_end.h"
+#include "play/play.h"
 #include "qt/casino_motion.h"
 #include "qt/form_window.h"
 

@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QtGlobal>
 
-#include "core/form.h"
+#include "play/play.h"
 #include "qt/zoom.h"
 
 namespace delovar::qt {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "persist/data_folder.h"
+#include "play/play.h"
 #include "replay/player.h"
 
 int main(int argc, char** argv) {

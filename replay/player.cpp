@@ -8,10 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "forms/names.h"
-#include "persist/data_folder.h"
-#include "play/rules.h"
+#include "play/play.h"
 #include "replay/script.h"
 #include "replay/scripted_front_end.h"
 #include "replay/values.h"
@@ -131,8 +128,9 @@ private:
     // A run of the program; the queued answers and draws carry over.
     void newRun() {
         game_.reset();
-        journal_ = std::make_shared<Journal>();
-        game_ = std::make_unique<Game>(frontEnd_, random_, makeRules(data_, journal_));
+        auto journal = std::make_shared<Journal>();
+        game_ = std::make_unique<Game>(frontEnd_, random_, makeRules(data_, journal));
+        journal_ = std::move(journal);
     }
 
     static void arguments(const Command& c, std::size_t count) {
@@ -146,7 +144,7 @@ private:
     std::vector<TranscriptLine> transcript_;
     ScriptedRandom random_;
     ScriptedFrontEnd frontEnd_;
-    std::shared_ptr<Journal> journal_;
+    std::shared_ptr<const Journal> journal_;  // the rules write it; the script reads it
     std::unique_ptr<Game> game_;
 };
 

@@ -1,6 +1,6 @@
 #include "replay/script.h"
 
-#include "core/quoted_text.h"
+#include "play/play.h"
 
 namespace delovar::replay {
 namespace {

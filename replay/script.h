@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/front_end.h"
+#include "play/play.h"
 
 namespace delovar::replay {
 

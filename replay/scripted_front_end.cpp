@@ -1,7 +1,6 @@
 #include "replay/scripted_front_end.h"
 
-#include "core/game.h"
-#include "forms/names.h"
+#include "play/play.h"
 #include "replay/script.h"
 
 namespace delovar::replay {

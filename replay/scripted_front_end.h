@@ -6,8 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/front_end.h"
-#include "core/random.h"
+#include "play/play.h"
 
 namespace delovar::replay {
 

@@ -4,12 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "casino/chips.h"
-#include "core/game.h"
-#include "core/state_fields.h"
-#include "forms/forms.h"
-#include "forms/names.h"
-#include "journal/journal.h"
+#include "play/play.h"
 #include "replay/script.h"
 
 namespace delovar::replay {
@@ -99,20 +94,9 @@ std::optional<int> index(std::string_view name, std::string_view stem, std::stri
     return n;
 }
 
-std::optional<std::string> casinoVariable(const WindowModel& window, std::string_view name) {
-    const auto& c = std::any_cast<const casino::Casino&>(window.locals);
-    if (name == "deneg") return std::to_string(c.cash);
-    if (name == "vsegofishek") return std::to_string(c.chipCount);
-    if (name == "stavki") return std::to_string(c.bets);
-    if (name == "chislo") return std::to_string(c.drawnNumber);
-    if (const auto i = index(name, "pole", ""); i && *i >= 0 && *i <= casino::kFields)
-        return std::to_string(c.marked[static_cast<std::size_t>(*i)]);
-    for (const bool chips : {false, true}) {
-        const auto size = index(name, "fishki", chips ? ".chips" : ".count");
-        if (!size || !casino::lotIndex(*size)) continue;
-        const casino::ChipLot& lot = casino::lot(c, *size);
-        return std::to_string(chips ? lot.chips : lot.count);
-    }
+std::optional<std::string> keptValue(const WindowModel& window, std::string_view name) {
+    for (const auto& [kept, number] : windowValues(window))
+        if (kept == name) return std::to_string(number);
     return std::nullopt;
 }
 
@@ -153,7 +137,7 @@ std::optional<std::string> journalValue(const Journal& journal, std::string_view
 }  // namespace
 
 const std::vector<WindowVariables>& windowVariables() {
-    static const std::vector<WindowVariables> sources = {{"kazino", casinoVariable}};
+    static const std::vector<WindowVariables> sources = {{std::string(kCasinoWindow), keptValue}};
     return sources;
 }
 

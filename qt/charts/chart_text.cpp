@@ -1,6 +1,6 @@
 #include "qt/charts/chart_text.h"
 
-#include "core/season_names.h"
+#include "play/play.h"
 
 namespace delovar::qt {
 

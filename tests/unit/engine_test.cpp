@@ -332,11 +332,18 @@ TEST_F(EngineTest, AResumedGameIsTheKeptOneWithItsWindowsAndNoGameStart) {
 
     Rules r = rules();
     r.programStart = [&kept](Game& g) { g.resumeGame(kept); };
+    // The rules change the resumed state before any window shows it.
+    std::vector<std::string> shownBeforeResumed{"nothing yet"};
+    r.gameResumed = [this, &shownBeforeResumed](Game& g) {
+        shownBeforeResumed = lines;
+        g.state().restarted = true;
+    };
     replay::ScriptedFrontEnd fe([this](std::string line) { lines.push_back(std::move(line)); });
     replay::ScriptedRandom random;
     Game g(fe, random, std::move(r));
     lines.clear();
     g.startProgram();
+    EXPECT_EQ(shownBeforeResumed, std::vector<std::string>{});
     EXPECT_EQ(lines, (std::vector<std::string>{"open main", "open notes"}));
     GameState expected = kept.state;
     expected.restarted = true;

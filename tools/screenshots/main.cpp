@@ -14,13 +14,9 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <string_view>
 
-#include "core/game.h"
-#include "core/random.h"
-#include "forms/forms.h"
-#include "forms/names.h"
-#include "journal/journal.h"
-#include "play/rules.h"
+#include "play/play.h"
 #include "qt/boxes.h"
 #include "qt/casino_stage.h"
 #include "qt/file_name_box.h"
@@ -203,12 +199,14 @@ int main(int argc, char** argv) {
     casinoFrontEnd.attach(casinoGame);
     casinoGame.startProgram();
     casinoGame.click(delovar::kMainWindow, "cmdkazino");
-    casinoGame.click("payvhod", "cmdpay");
-    for (const char* control :
-         {"Command6", "Command3", "Command2", "Command1", "cmds2", "cmdgo", "cmds3", "cmds6", "cmds11", "cmdgoloh"})
-        casinoGame.click("kazino", control);
+    casinoGame.click(delovar::kEntranceWindow, "cmdpay");
+    using namespace std::string_view_literals;
+    for (const std::string_view control :
+         {"Command6"sv, "Command3"sv, "Command2"sv, "Command1"sv, "cmds2"sv, delovar::kSpinButton, "cmds3"sv, "cmds6"sv,
+          "cmds11"sv, delovar::kPullHandle})
+        casinoGame.click(delovar::kCasinoWindow, control);
     casinoFrontEnd.refresh();
-    if (FormWindow* casino = casinoFrontEnd.window("kazino")) {
+    if (FormWindow* casino = casinoFrontEnd.window(delovar::kCasinoWindow)) {
         ok = save(*casino, folder, QStringLiteral("kazino-visit")) && ok;
     } else {
         std::fputs("delovar-screenshots: the casino did not open\n", stderr);
@@ -223,11 +221,11 @@ int main(int argc, char** argv) {
         delovar::WindowModel model(*form);
         // The season results window is filled by the season's step; these
         // lines show the longest news line and its neighbours.
-        if (form->name() == "et") {
-            model["t(0)"].text =
+        if (form->name() == delovar::kResultsWindow) {
+            model[delovar::resultsLine(0)].text =
                 "Microsystem - Смерч, землетресение,уроган - все эти несчастья обрушились на эту компанию";
-            model["t(1)"].text = "Misumi - Похоже у этой компании неприятности";
-            model["t(2)"].text = "RussianOIL - Акции дешевеют";
+            model[delovar::resultsLine(1)].text = "Misumi - Похоже у этой компании неприятности";
+            model[delovar::resultsLine(2)].text = "RussianOIL - Акции дешевеют";
         }
         ok = save(model, folder, QString::fromStdString(form->name())) && ok;
     }
@@ -236,7 +234,7 @@ int main(int argc, char** argv) {
 
     // The casino in motion: the wheel turning and the reels rolling, halfway, and the wheel stopped on 7.
     {
-        const delovar::WindowModel model(*delovar::forms::byName("kazino"));
+        const delovar::WindowModel model(*delovar::forms::byName(delovar::kCasinoWindow));
         FormWindow casino(model.form(), FormWindow::Actions{});
         casino.showModel(model);
         auto& stage = delovar::qt::CasinoStage::of(casino);
