@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "casino/casino_window.h"
 #include "core/game.h"
 #include "forms/names.h"
 #include "qt/box_placement.h"
@@ -97,7 +96,6 @@ FormWindow::Actions QtFrontEnd::actionsFor(const std::string& window) {
     FormWindow::Actions actions;
     actions.click = [this, window](const std::string& control) {
         if (viewCommand(control)) return;
-        motion_.clicking(window, control);
         game_->click(window, control);
         refresh();
         playCasinoMotion();
@@ -190,6 +188,8 @@ void QtFrontEnd::showViewState(FormWindow& window) const {
     if (QAction* out = window.menuAction(kZoomOutItem)) out->setEnabled(zoomStepOut() != zoom());
     if (QAction* normal = window.menuAction(kZoomNormalItem)) normal->setEnabled(zoomFits(1.0));
 }
+
+void QtFrontEnd::drawn(const WindowModel& window, std::string_view control) { motion_.drawn(window, control); }
 
 void QtFrontEnd::playCasinoMotion() { motion_.play(window(kCasinoWindow)); }
 
