@@ -42,6 +42,7 @@ public:
     void remember(ViewSettings& settings);
     // The journal the journal's windows show; set before the game starts.
     void showJournal(std::shared_ptr<const Journal> journal) { journal_ = std::move(journal); }
+
     // The "Вид" menu's matters: every window's zoom, and the casino's motion.
     void zoomTo(double factor);
     // Whether every open window, drawn at `step`, fits the screen it stands on.
