@@ -7,7 +7,6 @@
 
 #include "play/play.h"
 #include "qt/boxes.h"
-#include "qt/casino_motion.h"
 #include "qt/data_location.h"
 #include "qt/font_warm_up.h"
 #include "qt/looks.h"
@@ -51,13 +50,11 @@ int main(int argc, char** argv) {
 
     delovar::SeededRandom seeded;
     seeded.reseedFromClock();
-    delovar::qt::WatchedRandom random(seeded);
     delovar::qt::QtFrontEnd frontEnd;
     auto journal = std::make_shared<delovar::Journal>();
     frontEnd.showJournal(journal);
-    delovar::Game game(frontEnd, random, delovar::makeRules(data.get(), journal));
+    delovar::Game game(frontEnd, seeded, delovar::makeRules(data.get(), journal));
     frontEnd.attach(game);
-    frontEnd.watchDraws(random);
     frontEnd.remember(settings);
     frontEnd.onProgramEnded([] { QApplication::quit(); });
 

@@ -42,6 +42,7 @@ void spin(Game& game, Casino& c) {
         return;
     }
     c.drawnNumber = spinNumber(game.random());
+    game.setDrawnValue(kCasinoWindow, kWheelPicture, c.drawnNumber);
     if (c.marked[static_cast<std::size_t>(c.drawnNumber)] == -1) {
         const RoulettePrize& prize = roulettePrize(c.bets);
         addPackages(c, 10, prize.tens);

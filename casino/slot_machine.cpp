@@ -29,6 +29,8 @@ void pull(Game& game, Casino& c) {
     }
     addPackages(c, kPullLot, -1);
     const Reels reels = spinReels(game.random());
+    for (std::size_t reel = 0; reel < reels.size(); ++reel)
+        game.setDrawnValue(kCasinoWindow, kReelControls[reel], static_cast<int>(reels[reel]));
     c.drawnNumber = static_cast<std::int16_t>(reels.back());  // the last draw
     const SlotWin* win = slotWin(reels);
     if (win) {

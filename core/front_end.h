@@ -1,7 +1,7 @@
 #pragma once
-// What the game asks of a front end: the boxes that wait for the player and
-// news of windows coming and going. The Qt windows and the scripted player
-// both implement it; unit tests use a fake.
+// What the game asks of a front end: the boxes that wait for the player, and
+// news of windows coming and going and of values drawn by chance. The Qt
+// windows and the scripted player both implement it; unit tests use a fake.
 
 #include <optional>
 #include <stdexcept>
@@ -49,6 +49,11 @@ public:
     // A short notice that needs no answer (a save is done); shown for a few
     // seconds where it does not get in the way, or not at all.
     virtual void notice(std::string_view) {}
+    // The rules have drawn a control's value by chance (the wheel's number, a
+    // reel's face) and written it into the window's model. A front end may
+    // show it in motion before the next box, or after the click when no box
+    // follows; the value is already there to draw either way.
+    virtual void drawn(const WindowModel& /*window*/, std::string_view /*control*/) {}
     // A window has been shown (the main window once its game start is done).
     virtual void windowOpened(const WindowModel& window) = 0;
     // A window has been closed and unloaded (the main window: hidden and forgotten).

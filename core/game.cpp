@@ -279,6 +279,12 @@ bool Game::question(std::string_view title, std::string_view text) {
 
 void Game::notice(std::string_view text) { frontEnd_.notice(text); }
 
+void Game::setDrawnValue(std::string_view window, std::string_view control, int value) {
+    WindowModel& model = this->window(window);
+    model[control].value = value;
+    frontEnd_.drawn(model, control);
+}
+
 void Game::note(std::string_view what) {
     if (rules_.noted) rules_.noted(*this, what);
 }

@@ -98,6 +98,9 @@ public:
     // A question box: true for "Да"; "Нет" makes the click declined, as Cancel does.
     bool question(std::string_view title, std::string_view text);
     void notice(std::string_view text);
+    // Writes a value the rules have just drawn into a control of an open
+    // window and tells the front end, which may show it in motion.
+    void setDrawnValue(std::string_view window, std::string_view control, int value);
     // Tells the journal what happened where no box says it, such as the
     // money a thief took; the player sees nothing now.
     void note(std::string_view what);

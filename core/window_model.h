@@ -16,7 +16,7 @@ namespace delovar {
 
 struct ControlState {
     std::string text;  // Text of a text box, Caption of anything else
-    int value = 0;     // check boxes: 0 or 1
+    int value = 0;     // check boxes: 0 or 1; a control drawn by chance: what was drawn
     bool visible = true;
     bool operator==(const ControlState&) const = default;
 };

@@ -89,7 +89,7 @@ void roulette(Controls& c) {
         c.push_back(control("cmds" + number, ControlKind::Button, "+", {left + 360, top + 240, 255, 255}));
         tip(c, "Поставить 10 фишек на поле " + number);
     }
-    picture(c, "Image9", {7680, 0, 2400, 2055}, "wheel");
+    picture(c, std::string(kWheelPicture), {7680, 0, 2400, 2055}, "wheel");
     tip(c, "Рулетка: отметьте от 1 до 6 полей и нажмите на середину колеса");
     c.push_back(control(std::string(kSpinButton), ControlKind::Button, "", {8780, 840, 255, 255}));
     tip(c, "Крутить рулетку");
@@ -121,6 +121,12 @@ void slotMachine(Controls& c) {
     };
     constexpr std::array<Face, 3> faces = {
         {{"picul", "faceSmile"}, {"picnorm", "faceStraight"}, {"picbad", "faceFrown"}}};
+    // Each reel's control holds the face drawn; it shows nothing itself, its
+    // three pictures over it show the face.
+    for (std::size_t reel = 0; reel < reelLefts.size(); ++reel) {
+        picture(c, std::string(kReelControls[reel]), {reelLefts[reel], 3000, 480, 480}, "", true);
+        tip(c, "Барабан " + std::to_string(reel + 1));
+    }
     for (const Face& f : faces)
         for (std::size_t reel = 0; reel < reelLefts.size(); ++reel)
             picture(c, f.stem + std::to_string(reel + 1), {reelLefts[reel], 3000, 480, 480}, f.drawing, true);

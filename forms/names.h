@@ -1,7 +1,7 @@
 #pragma once
 // The names that the rules and the windows share: each window's name and the
-// controls of the main window that the rules write or answer. The forms build
-// their controls from these same names, so the two cannot drift apart.
+// controls that the rules write or answer. The forms build their controls
+// from these same names, so the two cannot drift apart.
 
 #include <array>
 #include <cstddef>
@@ -24,6 +24,12 @@ inline constexpr std::string_view kEntranceWindow = "payvhod";
 inline constexpr std::string_view kCasinoWindow = "kazino";
 inline constexpr std::string_view kJournalWindow = "journal";
 inline constexpr std::string_view kRecordsWindow = "records";
+
+// The casino's controls whose values the rules draw: the wheel's picture
+// holds the number it stopped on, each reel's control the face it shows
+// (0 a smile, 1 a straight mouth, 2 a frown).
+inline constexpr std::string_view kWheelPicture = "Image9";
+inline constexpr std::array<std::string_view, 3> kReelControls = {"picbaraban1", "picbaraban2", "picbaraban3"};
 
 // The main window's menu items that open the journal's windows.
 inline constexpr std::string_view kJournalItem = "mnujournal";

@@ -94,7 +94,6 @@ FormWindow::Actions QtFrontEnd::actionsFor(const std::string& window) {
     FormWindow::Actions actions;
     actions.click = [this, window](const std::string& control) {
         if (viewCommand(control)) return;
-        motion_.clicking(window, control);
         game_->click(window, control);
         refresh();
         playCasinoMotion();
@@ -187,6 +186,8 @@ void QtFrontEnd::showViewState(FormWindow& window) const {
     if (QAction* out = window.menuAction(kZoomOutItem)) out->setEnabled(zoomStepOut() != zoom());
     if (QAction* normal = window.menuAction(kZoomNormalItem)) normal->setEnabled(zoomFits(1.0));
 }
+
+void QtFrontEnd::drawn(const WindowModel& window, std::string_view control) { motion_.drawn(window, control); }
 
 void QtFrontEnd::playCasinoMotion() { motion_.play(window(kCasinoWindow)); }
 

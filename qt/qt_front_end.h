@@ -42,8 +42,6 @@ public:
     void remember(ViewSettings& settings);
     // The journal the journal's windows show; set before the game starts.
     void showJournal(std::shared_ptr<const Journal> journal) { journal_ = std::move(journal); }
-    // The game's random source, so that the casino can show what it drew.
-    void watchDraws(WatchedRandom& draws) { motion_.watch(draws); }
 
     // The "Вид" menu's matters: every window's zoom, and the casino's motion.
     void zoomTo(double factor);
@@ -66,6 +64,8 @@ public:
     // Shown in the main window's hint line for a few seconds, until the
     // hint line has something else to say.
     void notice(std::string_view text) override;
+    // The casino's wheel and reels move to what was drawn before the next box.
+    void drawn(const WindowModel& window, std::string_view control) override;
     void windowOpened(const WindowModel& window) override;
     void windowClosed(const WindowModel& window) override;
     void programEnded() override;

@@ -46,8 +46,8 @@ std::string property(const Game& game, std::string_view path, std::string_view p
         if (described->kind != ControlKind::TextBox) throw refuse();
         return quote(state.text);
     }
-    if (property == "Value") {
-        if (described->kind != ControlKind::CheckBox) throw refuse();
+    if (property == "Value") {  // a check box's tick, or what a picture shows of a draw
+        if (described->kind != ControlKind::CheckBox && described->kind != ControlKind::Picture) throw refuse();
         return std::to_string(state.value);
     }
     // Caption

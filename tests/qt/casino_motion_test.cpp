@@ -135,6 +135,38 @@ private slots:
         }
     }
 
+    // The motion shows the values written into the casino window's model,
+    // whatever wrote them (here no draw at all), and the box waits for it.
+    void theMotionShowsTheModelsValuesBeforeTheBox() {
+        Session s(kRich);
+        s.frontEnd.setAnimations(true);
+        s.click(kMainWindow, "cmdkazino");
+        s.click("payvhod", "cmdpay");
+        const std::size_t boxesBefore = s.boxes.seen.size();
+        std::optional<int> wheel;
+        std::optional<CasinoStage::Faces> reels;
+        bool boxShownWhileMoving = true;
+        whileMoving(50, [&] {
+            CasinoStage* stage = s.window("kazino")->findChild<CasinoStage*>();
+            if (!stage || !stage->moving()) return;
+            wheel = stage->wheelNumber();
+            reels = stage->reels();
+            boxShownWhileMoving = s.boxes.seen.size() != boxesBefore;
+            stage->skip();
+        });
+        const CasinoStage::Faces faces = {2, 0, 1};
+        s.game.act([&](Game& g) {
+            g.setDrawnValue(kCasinoWindow, kWheelPicture, 7);
+            for (std::size_t reel = 0; reel < faces.size(); ++reel)
+                g.setDrawnValue(kCasinoWindow, kReelControls[reel], faces[reel]);
+            g.message("Выигрыш", "Поздравляю, вы выиграли");
+        });
+        QCOMPARE(wheel, std::optional<int>(7));
+        QVERIFY(reels == faces);
+        QVERIFY(!boxShownWhileMoving);
+        QCOMPARE(s.boxes.seen.size(), boxesBefore + 1);
+    }
+
     // Nothing moves when nothing was drawn, nor with the animations off.
     void nothingMovesWithoutADrawOrWithTheAnimationsOff() {
         Session s(kRich);

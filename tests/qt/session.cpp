@@ -104,11 +104,10 @@ Session::Session(const DataFolder& data, std::vector<std::optional<QString>> ans
 
 Session::Session(std::vector<std::optional<QString>> answers, Rules rules, ViewSettings* settings,
                  const DataFolder* data)
-    : game(frontEnd, draws, rules.form ? std::move(rules) : makeRules(data, journal)) {
+    : game(frontEnd, random, rules.form ? std::move(rules) : makeRules(data, journal)) {
     frontEnd.showJournal(journal);
     frontEnd.attach(game);
     frontEnd.onProgramEnded([this] { programEnded = true; });
-    frontEnd.watchDraws(draws);
     if (settings)
         frontEnd.remember(*settings);
     else

@@ -17,7 +17,6 @@
 #include "forms/names.h"
 #include "journal/journal.h"
 #include "persist/data_folder.h"
-#include "qt/casino_motion.h"
 #include "qt/control_widgets.h"
 #include "qt/qt_front_end.h"
 
@@ -96,7 +95,6 @@ struct Session {
     // Made before the game, whose rules fill it (unless a test brings rules of its own).
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     SteadyRandom random;
-    WatchedRandom draws{random};
     QtFrontEnd frontEnd;
     Game game;
     bool programEnded = false;

@@ -94,7 +94,8 @@ TEST_F(CasinoVisit, WinPastTheLimitOfChipsUndoesTheWholeSpin) {
     ASSERT_EQ(spin.size(), 1u);
     EXPECT_TRUE(spin[0].starts_with(R"(message "Слишком много")")) << spin[0];
     EXPECT_EQ(casino(), marked);
-    EXPECT_FALSE(window()["cmds1"].visible);  // the mark stays for another spin
+    EXPECT_FALSE(window()["cmds1"].visible);      // the mark stays for another spin
+    EXPECT_EQ(window()[kWheelPicture].value, 0);  // and the wheel's number goes back with the rest
 }
 
 TEST_F(CasinoVisit, JackpotPastTheLimitOfChipsLeavesTheReelsAsTheyWere) {
@@ -108,6 +109,7 @@ TEST_F(CasinoVisit, JackpotPastTheLimitOfChipsLeavesTheReelsAsTheyWere) {
     EXPECT_TRUE(pull[0].starts_with(R"(message "Слишком много")")) << pull[0];
     EXPECT_EQ(casino(), before);
     for (const char* reel : {"picul1", "picnorm2", "picbad3"}) EXPECT_FALSE(window()[reel].visible) << reel;
+    for (std::string_view reel : kReelControls) EXPECT_EQ(window()[reel].value, 0) << reel;
 }
 
 TEST_F(CasinoVisit, ExchangePastTheLimitOfCashKeepsThePlayerInside) {
