@@ -1,6 +1,6 @@
 // How fast the game answers, without windows: the season step, the start of
 // a game, the exchange's recomputation, saving and loading, and a click with
-// and without the game kept in a data folder.
+// and without the game kept in a data folder, early and late in a game.
 //
 //   delovar-bench [Google Benchmark's flags]
 
@@ -20,6 +20,7 @@
 #include "persist/loaded_game.h"
 #include "persist/saved_game_text.h"
 #include "play/rules.h"
+#include "qt/keeping_thread.h"
 #include "replay/scripted_front_end.h"
 
 namespace delovar {
@@ -48,7 +49,7 @@ public:
 class Midgame {
 public:
     // `seasons` played after the purchases: the history the game keeps grows with them.
-    explicit Midgame(const DataFolder* data = nullptr, int seasons = 8) : game(frontEnd, random, makeRules(data)) {
+    explicit Midgame(const Storage* data = nullptr, int seasons = 8) : game(frontEnd, random, makeRules(data)) {
         random.seed(7);
         game.startProgram();
         game.state().cash = 5000000;
@@ -161,9 +162,11 @@ BENCHMARK(savedGameTextBothWays);
 // without a data folder and with one on the disk (not in memory), where the
 // game is kept at the rest after every click. The difference is what
 // keeping costs a click; keeping it early in a game (season 10) and late
-// (season 150, with a long history) should cost the same.
-void click(benchmark::State& bench, const DataFolder* data, int seasons) {
-    Midgame g(data, seasons);
+// (season 150, with a long history) should cost the same. The desktop keeps
+// the game on a thread of its own (the CPU time is the click's thread's);
+// the replay writes it at once, and waits for the disk.
+void click(benchmark::State& bench, const Storage* storage, int seasons) {
+    Midgame g(storage, seasons);
     if (!g.game.mainOpen()) return bench.SkipWithError("the game ended");
     bool hire = true;
     for (auto _ : bench) {
@@ -172,20 +175,35 @@ void click(benchmark::State& bench, const DataFolder* data, int seasons) {
     }
 }
 
-void clickWithoutKeeping(benchmark::State& bench) { click(bench, nullptr, static_cast<int>(bench.range(0))); }
+int seasons(const benchmark::State& bench) { return static_cast<int>(bench.range(0)); }
+
+void clickWithoutKeeping(benchmark::State& bench) { click(bench, nullptr, seasons(bench)); }
 BENCHMARK(clickWithoutKeeping)->Arg(10)->Arg(150)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void clickKeepingTheGame(benchmark::State& bench) {
+// A data folder in a temporary folder on the disk, removed afterwards.
+template <typename Use>
+void withDataFolder(benchmark::State& bench, const Use& use) {
     std::string path = (std::filesystem::temp_directory_path() / "delovar-bench-XXXXXX").string();
     if (!::mkdtemp(path.data())) return bench.SkipWithError("no folder for the data");
     {
         auto opened = DataFolder::open(path);
-        if (const auto* folder = std::get_if<std::unique_ptr<DataFolder>>(&opened))
-            click(bench, folder->get(), static_cast<int>(bench.range(0)));
+        if (const auto* folder = std::get_if<std::unique_ptr<DataFolder>>(&opened)) use(**folder);
     }
     std::filesystem::remove_all(path);
 }
+
+void clickKeepingTheGame(benchmark::State& bench) {
+    withDataFolder(bench, [&](const DataFolder& folder) {
+        const qt::KeepingThread thread(folder);
+        click(bench, &thread, seasons(bench));
+    });
+}
 BENCHMARK(clickKeepingTheGame)->Arg(10)->Arg(150)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void clickKeepingTheGameAtOnce(benchmark::State& bench) {
+    withDataFolder(bench, [&](const DataFolder& folder) { click(bench, &folder, seasons(bench)); });
+}
+BENCHMARK(clickKeepingTheGameAtOnce)->Arg(10)->Arg(150)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The kept game's text alone, both ways.
 void keptGameTextBothWays(benchmark::State& bench) {
