@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -9,6 +10,7 @@
 #include "qt/boxes.h"
 #include "qt/data_location.h"
 #include "qt/font_warm_up.h"
+#include "qt/keeping_thread.h"
 #include "qt/looks.h"
 #include "qt/qt_front_end.h"
 #include "qt/translations.h"
@@ -50,10 +52,13 @@ int main(int argc, char** argv) {
 
     delovar::SeededRandom seeded;
     seeded.reseedFromClock();
+    // The game is kept on a thread of its own: a click never waits for the disk.
+    std::optional<delovar::qt::KeepingThread> storage;
+    if (data) storage.emplace(*data);
     delovar::qt::QtFrontEnd frontEnd;
     auto journal = std::make_shared<delovar::Journal>();
     frontEnd.showJournal(journal);
-    delovar::Game game(frontEnd, seeded, delovar::makeRules(data.get(), journal));
+    delovar::Game game(frontEnd, seeded, delovar::makeRules(storage ? &*storage : nullptr, journal));
     frontEnd.attach(game);
     frontEnd.remember(settings);
     frontEnd.onProgramEnded([] { QApplication::quit(); });

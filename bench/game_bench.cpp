@@ -1,6 +1,6 @@
 // How fast the game answers, without windows: the season step, the start of
 // a game, the exchange's recomputation, saving and loading, and a click with
-// and without the game kept in a data folder.
+// and without the game kept in a data folder, early and late in a game.
 //
 //   delovar-bench [Google Benchmark's flags]
 
@@ -20,6 +20,7 @@
 #include "persist/loaded_game.h"
 #include "persist/saved_game_text.h"
 #include "play/rules.h"
+#include "qt/keeping_thread.h"
 #include "replay/scripted_front_end.h"
 
 namespace delovar {
@@ -47,7 +48,8 @@ public:
 // the player alive, so it runs for as long as a benchmark likes.
 class Midgame {
 public:
-    explicit Midgame(const DataFolder* data = nullptr) : game(frontEnd, random, makeRules(data)) {
+    // `seasons` played after the purchases: the history the game keeps grows with them.
+    explicit Midgame(const Storage* data = nullptr, int seasons = 8) : game(frontEnd, random, makeRules(data)) {
         random.seed(7);
         game.startProgram();
         game.state().cash = 5000000;
@@ -56,8 +58,14 @@ public:
                                     "cmdohrana", "cmd100000vp", "cmd1000p"})
             click(control);
         for (std::string_view company : kCompanyKeys) click("cmd" + std::string(company) + "p");
-        game.state().age = 30;
-        for (int season = 0; season < 8; ++season) endSeason();
+        // Kept young, short of the top and with the loan's deadline far, so
+        // that a long life ends neither of age, by winning nor in bankruptcy.
+        for (int season = 0; season < seasons; ++season) {
+            game.state().age = 30;
+            game.state().topReached = false;
+            game.state().loanYears = 0;
+            endSeason();
+        }
         midgame = game.state();
     }
 
@@ -153,9 +161,13 @@ BENCHMARK(savedGameTextBothWays);
 // A click that changes the game, hiring a worker or dismissing one in turn,
 // without a data folder and with one on the disk (not in memory), where the
 // game is kept at the rest after every click. The difference is what
-// keeping costs a click.
-void click(benchmark::State& bench, const DataFolder* data) {
-    Midgame g(data);
+// keeping costs a click; keeping it early in a game (season 10) and late
+// (season 150, with a long history) should cost the same. The desktop keeps
+// the game on a thread of its own (the CPU time is the click's thread's);
+// the replay writes it at once, and waits for the disk.
+void click(benchmark::State& bench, const Storage* storage, int seasons) {
+    Midgame g(storage, seasons);
+    if (!g.game.mainOpen()) return bench.SkipWithError("the game ended");
     bool hire = true;
     for (auto _ : bench) {
         g.click(hire ? "cmdraboci" : "cmdrabocisell");
@@ -163,19 +175,35 @@ void click(benchmark::State& bench, const DataFolder* data) {
     }
 }
 
-void clickWithoutKeeping(benchmark::State& bench) { click(bench, nullptr); }
-BENCHMARK(clickWithoutKeeping)->Repetitions(9)->ReportAggregatesOnly(true);
+int seasons(const benchmark::State& bench) { return static_cast<int>(bench.range(0)); }
 
-void clickKeepingTheGame(benchmark::State& bench) {
+void clickWithoutKeeping(benchmark::State& bench) { click(bench, nullptr, seasons(bench)); }
+BENCHMARK(clickWithoutKeeping)->Arg(10)->Arg(150)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A data folder in a temporary folder on the disk, removed afterwards.
+template <typename Use>
+void withDataFolder(benchmark::State& bench, const Use& use) {
     std::string path = (std::filesystem::temp_directory_path() / "delovar-bench-XXXXXX").string();
     if (!::mkdtemp(path.data())) return bench.SkipWithError("no folder for the data");
     {
         auto opened = DataFolder::open(path);
-        if (const auto* folder = std::get_if<std::unique_ptr<DataFolder>>(&opened)) click(bench, folder->get());
+        if (const auto* folder = std::get_if<std::unique_ptr<DataFolder>>(&opened)) use(**folder);
     }
     std::filesystem::remove_all(path);
 }
-BENCHMARK(clickKeepingTheGame)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void clickKeepingTheGame(benchmark::State& bench) {
+    withDataFolder(bench, [&](const DataFolder& folder) {
+        const qt::KeepingThread thread(folder);
+        click(bench, &thread, seasons(bench));
+    });
+}
+BENCHMARK(clickKeepingTheGame)->Arg(10)->Arg(150)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void clickKeepingTheGameAtOnce(benchmark::State& bench) {
+    withDataFolder(bench, [&](const DataFolder& folder) { click(bench, &folder, seasons(bench)); });
+}
+BENCHMARK(clickKeepingTheGameAtOnce)->Arg(10)->Arg(150)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The kept game's text alone, both ways.
 void keptGameTextBothWays(benchmark::State& bench) {

@@ -90,4 +90,4 @@ set(DELOVAR_INTERFACE
   core/state_fields.h core/quoted_text.h core/season_names.h
   forms/forms.h forms/names.h
   journal/journal.h
-  persist/data_folder.h)
+  persist/data_folder.h persist/storage.h)

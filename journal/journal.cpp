@@ -46,6 +46,7 @@ void Journal::atRest(const GameState& state) {
         history_.assign(1, historyEntry(state));
         anew_ = false;
         ++revision_;
+        ++beginnings_;
     } else if (figure(history_.back(), "god") != state.year ||
                figure(history_.back(), "nomersezona") != state.seasonNumber) {
         HistoryEntry next = historyEntry(state);

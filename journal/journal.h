@@ -71,12 +71,17 @@ public:
     std::optional<std::size_t> justEnded() const { return justEnded_; }
     // Grows whenever the history or the records change: a view shows them again.
     std::uint64_t revision() const { return revision_; }
+    // Grows whenever the history begins anew (a game started, loaded or
+    // resumed). Between two beginnings the history only grows at its end:
+    // an entry that another follows never changes again.
+    std::uint64_t historyBegun() const { return beginnings_; }
 
     // A resumed game's history, and a loaded game's new one.
     void resumeHistory(std::vector<HistoryEntry> history) {
         history_ = std::move(history);
         anew_ = false;
         ++revision_;
+        ++beginnings_;
     }
     void startAnew() { anew_ = true; }
 
@@ -106,6 +111,7 @@ private:
     std::optional<std::size_t> justEnded_;
     RecordStore store_;
     std::uint64_t revision_ = 0;
+    std::uint64_t beginnings_ = 0;
 };
 
 // The history kept at every rest and every ended game recorded; with

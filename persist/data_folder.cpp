@@ -4,15 +4,22 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "persist/file_access.h"
+#include "persist/kept_game.h"
+#include "persist/records_file.h"
+#include "persist/saved_game_files.h"
+#include "persist/saved_game_text.h"
 
 namespace delovar {
 namespace {
 
 namespace fs = std::filesystem;
+
+bool missing(const std::string& path) { return ::access(path.c_str(), F_OK) != 0 && errno == ENOENT; }
 
 }  // namespace
 
@@ -60,6 +67,75 @@ void DataFolder::removeUnfinishedFiles() const {
         const std::string name = entry.path().filename().string();
         if (isTemporaryFile(name, kKeptGame) || isTemporaryFile(name, kRecentFiles)) fs::remove(entry.path(), error);
     }
+}
+
+bool DataFolder::hasKeptGame() const { return !missing(keptGame()); }
+
+std::variant<std::string, StorageFailure> DataFolder::readKeptGame() const {
+    return readSmallFile(keptGame(), kLargestKeptGame);
+}
+
+// The file keeps its content under the first free name "damaged-kept-game-N".
+std::variant<std::string, StorageFailure> DataFolder::setKeptGameAside() const {
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = file("damaged-kept-game-" + std::to_string(n));
+        if (missing(aside)) break;
+    }
+    if (std::rename(keptGame().c_str(), aside.c_str()) != 0) return StorageFailure{reason(errno, "файл не найден")};
+    return aside;
+}
+
+void DataFolder::keepGame(KeptGameText text) const {
+    const std::string_view closed = text.closedSeasons ? std::string_view(*text.closedSeasons) : std::string_view();
+    auto why = replaceFile(keptGame(), {closed, text.rest}, kKeptGame);
+    const std::lock_guard lock(keeping_);
+    keepingFailure_ = std::move(why);
+}
+
+void DataFolder::forgetKeptGame() const {
+    std::optional<std::string> why;
+    if (::unlink(keptGame().c_str()) != 0 && errno != ENOENT) why = reason(errno, "файл не найден");
+    const std::lock_guard lock(keeping_);
+    keepingFailure_ = std::move(why);
+}
+
+std::optional<std::string> DataFolder::keepingFailure() const {
+    const std::lock_guard lock(keeping_);
+    return keepingFailure_;
+}
+
+RecordsOutcome DataFolder::readRecords() const { return RecordsFile(*this).read(); }
+
+RecordsOutcome DataFolder::addRecord(const Record& record) const { return RecordsFile(*this).add(record); }
+
+std::variant<std::string, NoFileNamed> DataFolder::savedGameName(std::string_view answer) const {
+    return savedGamePath(answer, this);
+}
+
+// A saved game's name is a path, as it is without a folder.
+std::optional<std::string> DataFolder::writeSavedGame(const std::string& name, const std::string& bytes) const {
+    return PlainSavedGames().writeSavedGame(name, bytes);
+}
+
+std::variant<std::string, StorageFailure> DataFolder::readSavedGame(const std::string& name) const {
+    return PlainSavedGames().readSavedGame(name);
+}
+
+std::vector<std::string> DataFolder::offeredSavedGames() const { return delovar::offeredSavedGames(*this); }
+
+void DataFolder::rememberSavedGame(const std::string& name) const { delovar::rememberSavedGame(*this, name); }
+
+std::variant<std::string, NoFileNamed> PlainSavedGames::savedGameName(std::string_view answer) const {
+    return savedGamePath(answer, nullptr);
+}
+
+std::optional<std::string> PlainSavedGames::writeSavedGame(const std::string& name, const std::string& bytes) const {
+    return replaceFile(name, bytes);
+}
+
+std::variant<std::string, StorageFailure> PlainSavedGames::readSavedGame(const std::string& name) const {
+    return readSmallFile(name, kLargestSavedGame);
 }
 
 }  // namespace delovar

@@ -34,7 +34,7 @@ std::string reason(int error, const char* missing) {
 
 namespace {
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -70,6 +70,11 @@ bool isTemporaryFile(std::string_view fileName, std::string_view kind) {
 }
 
 std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes, std::string_view kind) {
+    return replaceFile(path, {std::string_view(bytes)}, kind);
+}
+
+std::optional<std::string> replaceFile(const std::string& path, std::initializer_list<std::string_view> parts,
+                                       std::string_view kind) {
     const auto slash = path.rfind('/');
     std::string pattern = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     pattern += temporaryPrefix(kind) + std::string(kTemporaryLetters, 'X');
@@ -83,7 +88,9 @@ std::optional<std::string> replaceFile(const std::string& path, const std::strin
         ::unlink(temporary.data());
         return reason(error, kNoFolder);
     };
-    if (::fchmod(fd, permissionsFor(path)) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    bool written = ::fchmod(fd, permissionsFor(path)) == 0;
+    for (const std::string_view part : parts) written = written && writeAll(fd, part);
+    if (!written || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         return fail(error);

@@ -3,10 +3,13 @@
 // whole when they are small enough to be a saved game.
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "persist/storage.h"
 
 namespace delovar {
 
@@ -22,6 +25,9 @@ std::string reason(int error, const char* missing);
 // Returns why it failed, for the player, or nullopt on success.
 std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes,
                                        std::string_view kind = "save");
+// The same with the file's bytes in parts, written one after the other.
+std::optional<std::string> replaceFile(const std::string& path, std::initializer_list<std::string_view> parts,
+                                       std::string_view kind);
 // Whether `fileName` is that of a temporary file replaceFile makes for `kind`.
 bool isTemporaryFile(std::string_view fileName, std::string_view kind);
 
@@ -32,9 +38,7 @@ int openLockFile(const std::string& path, std::string& why);
 
 // The whole content of a regular file of at most `limit` bytes, or why it
 // cannot be had, for the player.
-struct ReadFailure {
-    std::string why;
-};
+using ReadFailure = StorageFailure;
 std::variant<std::string, ReadFailure> readSmallFile(const std::string& path, std::size_t limit);
 
 }  // namespace delovar

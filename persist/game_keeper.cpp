@@ -1,17 +1,11 @@
 #include "persist/game_keeper.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <string_view>
 
 #include "core/game.h"
 #include "forms/names.h"
-#include "persist/file_access.h"
 #include "persist/kept_game.h"
 #include "persist/persist.h"
-#include "persist/records_file.h"
 
 namespace delovar {
 namespace {
@@ -23,57 +17,49 @@ constexpr std::string_view kRecordsTrouble = "Рекорды";
 }  // namespace
 
 void GameKeeper::resume(Game& game) {
-    const std::string path = folder_.keptGame();
-    if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return;
-    const auto bytes = readSmallFile(path, kLargestKeptGame);
-    if (const auto* failure = std::get_if<ReadFailure>(&bytes)) return setAside(game, failure->why);
+    if (!storage_.hasKeptGame()) return;
+    const auto bytes = storage_.readKeptGame();
+    if (const auto* failure = std::get_if<StorageFailure>(&bytes)) return setAside(game, failure->why);
     std::vector<HistoryEntry> history;
     auto kept = readKeptGame(
         std::get<std::string>(bytes), [&](std::string_view w) { return game.formOf(w); }, &history);
     if (const auto* fault = std::get_if<FileFault>(&kept)) return setAside(game, describe(*fault));
-    kept_ = std::get<std::string>(bytes);
     journal_->resumeHistory(std::move(history));
     game.resumeGame(std::get<GameInProgress>(kept));
 }
 
-// The file keeps its content under the first free name "damaged-kept-game-N".
 void GameKeeper::setAside(Game& game, const std::string& why) {
-    const std::string path = folder_.keptGame();
-    std::string aside;
-    for (int n = 1;; ++n) {
-        aside = folder_.file("damaged-kept-game-" + std::to_string(n));
-        if (::access(aside.c_str(), F_OK) != 0 && errno == ENOENT) break;
-    }
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        game.message(kNotResumed, "Отложенную игру не удалось прочитать (" + why + "), а файл «" + path +
-                                      "» не удалось переименовать: " + reason(errno, "файл не найден") +
+    const auto aside = storage_.setKeptGameAside();
+    if (const auto* failure = std::get_if<StorageFailure>(&aside)) {
+        game.message(kNotResumed, "Отложенную игру не удалось прочитать (" + why + "), а файл «" +
+                                      storage_.keptGameName() + "» не удалось переименовать: " + failure->why +
                                       ". Начинается новая игра.");
         return;
     }
-    game.message(kNotResumed, "Отложенную игру не удалось прочитать (" + why + "). Файл сохранён под именем «" + aside +
-                                  "». Начинается новая игра.");
+    game.message(kNotResumed, "Отложенную игру не удалось прочитать (" + why + "). Файл сохранён под именем «" +
+                                  std::get<std::string>(aside) + "». Начинается новая игра.");
 }
 
 void GameKeeper::keep(Game& game) {
-    if (const auto why = writer_.failure()) {
-        kept_.clear();  // not on disk: written again
+    if (const auto why = storage_.keepingFailure()) {
+        kept_.reset();  // not kept: handed over again
         if (!told_) tell(game, *why, "Если закрыть окно сейчас, игра пропадёт.");
         told_ = true;
     } else {
         told_ = false;
     }
-    std::string text = this->text(game);
+    KeptGameText text = this->text(game);
     if (text == kept_) return;
     kept_ = text;
-    writer_.write(std::move(text));
+    storage_.keepGame(std::move(text));
 }
 
 bool GameKeeper::keepForClosing(Game& game) {
-    std::string text = this->text(game);
-    if (text != kept_ || writer_.failure()) writer_.write(text);
-    writer_.finish();
-    if (const auto why = writer_.failure()) {
-        kept_.clear();
+    KeptGameText text = this->text(game);
+    if (text != kept_ || storage_.keepingFailure()) storage_.keepGame(text);
+    storage_.finishKeeping();
+    if (const auto why = storage_.keepingFailure()) {
+        kept_.reset();
         tell(game, *why, "Окно не закрыто: сохраните игру кнопкой Save или выйдите кнопкой «Выход».");
         told_ = true;
         return false;
@@ -82,30 +68,27 @@ bool GameKeeper::keepForClosing(Game& game) {
     return true;
 }
 
-std::string GameKeeper::text(const Game& game) {
-    if (!historyRevision_ || *historyRevision_ != journal_->revision()) {
-        historyText_ = keptHistoryText(journal_->history());
-        historyRevision_ = journal_->revision();
-    }
-    return keptGameText(
-        game.inProgress(), [&](std::string_view w) { return game.formOf(w); }, std::string_view(historyText_));
+KeptGameText GameKeeper::text(const Game& game) {
+    return maker_.text(
+        game.inProgress(), [&](std::string_view w) { return game.formOf(w); }, journal_->history(),
+        journal_->historyBegun());
 }
 
 void GameKeeper::tell(Game& game, const std::string& why, std::string_view what) {
-    game.message(kNotKept,
-                 "Не удалось записать игру в файл «" + folder_.keptGame() + "»: " + why + ". " + std::string(what));
+    game.message(kNotKept, "Не удалось записать игру в файл «" + storage_.keptGameName() + "»: " + why + ". " +
+                               std::string(what));
 }
 
 void GameKeeper::forget() {
-    kept_.clear();
-    writer_.remove();
+    kept_.reset();
+    storage_.forgetKeptGame();
 }
 
-void installKeeping(Rules& rules, const DataFolder* folder, const std::shared_ptr<Journal>& journal) {
+void installKeeping(Rules& rules, const Storage* storage, const std::shared_ptr<Journal>& journal) {
     // Without a game kept, the close box leaves the game as "Выход" does.
     rules.onCloseBox(kMainWindow, [](Game& g) { g.gameOver(kEndedExit); });
-    if (!folder) return;
-    if (!folder->keepsGames()) {
+    if (!storage) return;
+    if (!storage->keepsGames()) {
         rules.programStart = [](Game& g) {
             g.message("Деловар уже открыт",
                       "Деловар уже запущен, и его игра сохраняется при закрытии. Эта игра сохраняться не будет: "
@@ -113,7 +96,7 @@ void installKeeping(Rules& rules, const DataFolder* folder, const std::shared_pt
         };
         return;
     }
-    auto keeper = std::make_shared<GameKeeper>(*folder, journal);
+    auto keeper = std::make_shared<GameKeeper>(*storage, journal);
     rules.programStart = [keeper](Game& g) { keeper->resume(g); };
     rules.atRest = [keeper](Game& g) { keeper->keep(g); };
     rules.gameEnded = [keeper](Game&) { keeper->forget(); };
@@ -122,13 +105,12 @@ void installKeeping(Rules& rules, const DataFolder* folder, const std::shared_pt
     });
 }
 
-void installRecordKeeping(Rules& rules, const DataFolder& folder, const std::shared_ptr<Journal>& journal) {
-    const RecordsFile file(folder);
-    rules.programStart = [start = rules.programStart, file, journal](Game& g) {
-        RecordsFile::Outcome known = file.read();
+void installRecordKeeping(Rules& rules, const Storage& storage, const std::shared_ptr<Journal>& journal) {
+    rules.programStart = [start = rules.programStart, &storage, journal](Game& g) {
+        RecordsOutcome known = storage.readRecords();
         journal->keepRecordsIn(
-            [file](Game& game, const Record& record) {
-                RecordsFile::Outcome added = file.add(record);
+            [&storage](Game& game, const Record& record) {
+                RecordsOutcome added = storage.addRecord(record);
                 if (added.trouble) game.message(kRecordsTrouble, *added.trouble);
                 return std::pair{std::move(added.table), added.place};
             },

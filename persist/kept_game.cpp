@@ -21,6 +21,7 @@ const std::string kHeaderStart = "delovar kept game ";
 const std::string kHeader = kHeaderStart + std::to_string(kKeptGameVersion);
 const std::string kHeaderWithoutHistory = kHeaderStart + "1";
 const std::string kHeaderWithoutPlayed = kHeaderStart + "2";
+const std::string kHeaderWithHistoryLast = kHeaderStart + "3";
 
 // Every value of the state with its name, the saved ones first.
 const std::vector<const StateField*>& allFields() {
@@ -193,39 +194,25 @@ const FormSpec& mainForm(const FormLookup& forms) {
     return *main;
 }
 
-}  // namespace
-
-std::string keptHistoryText(const std::vector<HistoryEntry>& history) {
-    std::string text;
-    for (const HistoryEntry& entry : history) {
-        text += "history";
-        for (const std::int32_t figure : entry.figures) {
-            text += ' ';
-            text += std::to_string(figure);
-        }
+void appendEntry(std::string& text, const HistoryEntry& entry) {
+    text += "history";
+    for (const std::int32_t figure : entry.figures) {
         text += ' ';
-        text += quotedText(entry.season);
-        text += '\n';
-        for (const std::string& event : entry.events) {
-            text += "event ";
-            text += quotedText(event);
-            text += '\n';
-        }
+        text += std::to_string(figure);
     }
-    return text;
-}
-
-std::string keptGameText(const GameInProgress& game, const FormLookup& forms,
-                         const std::vector<HistoryEntry>& history) {
-    return keptGameText(game, forms, std::string_view(keptHistoryText(history)));
-}
-
-std::string keptGameText(const GameInProgress& game, const FormLookup& forms, std::string_view historyText) {
-    const FormSpec& main = mainForm(forms);
-    std::string text;
-    text.reserve(16 * 1024);
-    text += kHeader;
+    text += ' ';
+    text += quotedText(entry.season);
     text += '\n';
+    for (const std::string& event : entry.events) {
+        text += "event ";
+        text += quotedText(event);
+        text += '\n';
+    }
+}
+
+// Everything after the history, but the check.
+void appendGame(std::string& text, const GameInProgress& game, const FormLookup& forms) {
+    const FormSpec& main = mainForm(forms);
     // The accessors only hand out pointers; writing reads through them.
     GameState& state = const_cast<GameState&>(game.state);
     for (const StateField* field : allFields()) {
@@ -251,9 +238,37 @@ std::string keptGameText(const GameInProgress& game, const FormLookup& forms, st
         text += '\n';
     }
     text += game.played ? "played True\n" : "played False\n";
-    text += historyText;
-    seal(text);
-    return text;
+}
+
+}  // namespace
+
+std::string keptGameText(const GameInProgress& game, const FormLookup& forms,
+                         const std::vector<HistoryEntry>& history) {
+    return KeptGameMaker().text(game, forms, history, 0).joined();
+}
+
+KeptGameText KeptGameMaker::text(const GameInProgress& game, const FormLookup& forms,
+                                 const std::vector<HistoryEntry>& history, std::uint64_t historyBegun) {
+    const std::size_t closing = history.empty() ? 0 : history.size() - 1;
+    if (!closed_ || begun_ != historyBegun || closing < closedEntries_) {
+        closed_ = std::make_shared<const std::string>(kHeader + '\n');
+        closedEntries_ = 0;
+        closedHash_ = fnv1a(*closed_);
+        begun_ = historyBegun;
+    }
+    if (closing > closedEntries_) {
+        std::string more;
+        for (std::size_t i = closedEntries_; i < closing; ++i) appendEntry(more, history[i]);
+        closedHash_ = fnv1a(more, closedHash_);
+        closed_ = std::make_shared<const std::string>(*closed_ + more);
+        closedEntries_ = closing;
+    }
+    std::string rest;
+    rest.reserve(16 * 1024);
+    if (!history.empty()) appendEntry(rest, history.back());
+    appendGame(rest, game, forms);
+    seal(rest, closedHash_);
+    return {closed_, std::move(rest)};
 }
 
 std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, const FormLookup& forms,
@@ -261,7 +276,8 @@ std::variant<GameInProgress, FileFault> readKeptGame(std::string_view text, cons
     const auto sealed = sealedLines(text);
     if (const auto* fault = std::get_if<FileFault>(&sealed)) return *fault;
     const auto& lines = std::get<std::vector<std::string_view>>(sealed);
-    if (lines.front() != kHeader && lines.front() != kHeaderWithoutPlayed && lines.front() != kHeaderWithoutHistory) {
+    if (lines.front() != kHeader && lines.front() != kHeaderWithHistoryLast && lines.front() != kHeaderWithoutPlayed &&
+        lines.front() != kHeaderWithoutHistory) {
         if (lines.front().starts_with(kHeaderStart)) return FileFault{1, "файл другой версии игры"};
         return FileFault{1, "это не отложенная игра"};
     }

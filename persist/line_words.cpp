@@ -6,8 +6,7 @@
 
 namespace delovar {
 
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
+std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash) {
     for (const unsigned char c : bytes) {
         hash ^= c;
         hash *= 1099511628211ull;
@@ -21,8 +20,8 @@ std::string hex(std::uint64_t n) {
     return text;
 }
 
-void seal(std::string& text) {
-    const std::string check = hex(fnv1a(text));
+void seal(std::string& text, std::uint64_t before) {
+    const std::string check = hex(fnv1a(text, before));
     text += "check ";
     text += check;
     text += '\n';

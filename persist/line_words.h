@@ -15,12 +15,15 @@
 
 namespace delovar {
 
-// FNV-1a, 64 bits: a file cut short or changed by accident fails it.
-std::uint64_t fnv1a(std::string_view bytes);
+// FNV-1a, 64 bits: a file cut short or changed by accident fails it. The
+// hash of bytes that follow others goes on from the hash of those.
+inline constexpr std::uint64_t kFnv1aStart = 14695981039346656037ull;
+std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash = kFnv1aStart);
 std::string hex(std::uint64_t n);
 
-// Ends a text with the line "check <fnv1a of all before it>".
-void seal(std::string& text);
+// Ends a text with the line "check <fnv1a of all before it>"; `before` is
+// the hash of what comes before the text in the file, when it is not all.
+void seal(std::string& text, std::uint64_t before = kFnv1aStart);
 // The lines of a sealed text, without its check line; the fault, on line 0,
 // when the check is missing or does not match.
 std::variant<std::vector<std::string_view>, FileFault> sealedLines(std::string_view text);

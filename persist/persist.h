@@ -1,6 +1,6 @@
 #pragma once
 // The main window's Save and Load buttons, and keeping the game in progress
-// in the player's data folder.
+// and the records in the player's storage (storage.h).
 
 #include <memory>
 
@@ -9,24 +9,24 @@
 
 namespace delovar {
 
-class DataFolder;
+class Storage;
 
-// Save and Load. With a data folder (`folder` not null) a bare name lies in
-// its saves/, "~" is the home folder, and the load box offers the games
-// found there and those used lately.
-// A game loaded starts the journal's history anew.
-void installPersistRules(Rules& rules, const DataFolder* folder, const std::shared_ptr<Journal>& journal);
+// Save and Load, with the saved games of `storage`; without one (null) a
+// name is a file's path. With a data folder a bare name lies in its saves/,
+// "~" is the home folder, and the load box offers the games found there
+// and those used lately. A game loaded starts the journal's history anew.
+void installPersistRules(Rules& rules, const Storage* storage, const std::shared_ptr<Journal>& journal);
 
-// The game in progress kept in the folder at every rest, resumed at the
+// The game in progress kept in the storage at every rest, resumed at the
 // next program start and forgotten when the game is over; the main window's
-// close box keeps it and ends the program. Without a folder, or in a copy of
-// the program that cannot keep its game there since another copy holds the
-// folder (it says so at its start), the close box leaves the game as "Выход"
+// close box keeps it and ends the program. Without a storage, or in a copy
+// of the program that cannot keep its game there since another copy holds
+// it (it says so at its start), the close box leaves the game as "Выход"
 // does.
-void installKeeping(Rules& rules, const DataFolder* folder, const std::shared_ptr<Journal>& journal);
+void installKeeping(Rules& rules, const Storage* storage, const std::shared_ptr<Journal>& journal);
 
-// The records of ended games kept in the folder, shared by every copy of
+// The records of ended games kept in the storage, shared by every copy of
 // the program; read at program start.
-void installRecordKeeping(Rules& rules, const DataFolder& folder, const std::shared_ptr<Journal>& journal);
+void installRecordKeeping(Rules& rules, const Storage& storage, const std::shared_ptr<Journal>& journal);
 
 }  // namespace delovar

@@ -32,13 +32,7 @@ class RecordsFile {
 public:
     explicit RecordsFile(const DataFolder& folder) : folder_(folder) {}
 
-    // What the player is told when the file could not be read or written.
-    struct Outcome {
-        RecordTable table;
-        std::optional<std::size_t> place;  // of the game added
-        std::optional<std::string> trouble;
-        bool damagedInPlace = false;  // a damaged file that could not be set aside: not written over
-    };
+    using Outcome = RecordsOutcome;
     // The table as it stands. A damaged file is set aside under the first
     // free name "damaged-records-N" and a new table begun; a temporary file
     // that a copy killed while writing left is removed.

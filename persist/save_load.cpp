@@ -11,10 +11,9 @@
 #include "forms/names.h"
 #include "game/price_list.h"
 #include "game/status.h"
-#include "persist/file_access.h"
+#include "persist/data_folder.h"
 #include "persist/loaded_game.h"
 #include "persist/persist.h"
-#include "persist/saved_game_files.h"
 
 namespace delovar {
 namespace {
@@ -24,26 +23,23 @@ constexpr std::string_view kDefaultName = "диск:\\имя файла";
 constexpr std::string_view kNotSaved = "Не сохранено";
 constexpr std::string_view kNotLoaded = "Не загружено";
 
-// A saved game has 165 short lines; anything far larger is not one.
-constexpr std::size_t kLargestFile = 1 << 20;
-
 std::string quoted(const std::string& path) { return "«" + path + "»"; }
 
-// The file an answer to the save or load box names, why it names none, or
-// nullopt for Cancel. With a data folder the box also opens the file dialog
-// in saves/ and, for loading, offers the saved games it knows.
+// The saved game an answer to the save or load box names, why it names
+// none, or nullopt for Cancel. A store that offers saved games has the box
+// open the file dialog in its saves/ and, for loading, offer those it knows.
 std::optional<std::variant<std::string, NoFileNamed>> askForFile(Game& game, std::string_view prompt,
-                                                                 const DataFolder* folder, bool saving) {
+                                                                 const SavedGameStore& store, bool saving) {
     std::optional<std::string> answer;
-    if (!folder) {
+    if (!store.offersSavedGames()) {
         answer = game.askOrCancel(kTitle, prompt, kDefaultName);
     } else {
-        FileChoice choice{folder->saves(), {}, saving};
-        if (!saving) choice.offered = offeredSavedGames(*folder);
+        FileChoice choice{store.savesFolder(), {}, saving};
+        if (!saving) choice.offered = store.offeredSavedGames();
         answer = game.askFileName(kTitle, prompt, kDefaultName, choice);
     }
     if (!answer) return std::nullopt;
-    return savedGamePath(*answer, folder);
+    return store.savedGameName(*answer);
 }
 
 std::string savedNotice(const std::string& path) {
@@ -55,8 +51,8 @@ std::string savedNotice(const std::string& path) {
 
 }  // namespace
 
-void saveGame(Game& game, const DataFolder* folder) {
-    const auto chosen = askForFile(game, "Куда?", folder, true);
+void saveGame(Game& game, const SavedGameStore& store) {
+    const auto chosen = askForFile(game, "Куда?", store, true);
     if (!chosen) return;
     const auto& named = *chosen;
     if (const auto* none = std::get_if<NoFileNamed>(&named))
@@ -67,17 +63,17 @@ void saveGame(Game& game, const DataFolder* folder) {
         game.message(kNotSaved, "Игру нельзя записать в файл: " + describe(*fault));
         return;
     }
-    if (const auto why = replaceFile(path, std::get<std::string>(text))) {
+    if (const auto why = store.writeSavedGame(path, std::get<std::string>(text))) {
         game.message(kNotSaved, "Не удалось записать файл " + quoted(path) + ": " + *why);
         return;
     }
-    if (folder) rememberSavedGame(*folder, path);
+    store.rememberSavedGame(path);
     refreshStatus(game);
     game.notice(savedNotice(path));
 }
 
-bool loadGame(Game& game, const DataFolder* folder) {
-    const auto chosen = askForFile(game, "Откуда?", folder, false);
+bool loadGame(Game& game, const SavedGameStore& store) {
+    const auto chosen = askForFile(game, "Откуда?", store, false);
     if (!chosen) return false;
     const auto& named = *chosen;
     if (const auto* none = std::get_if<NoFileNamed>(&named)) {
@@ -85,8 +81,8 @@ bool loadGame(Game& game, const DataFolder* folder) {
         return false;
     }
     const std::string& path = std::get<std::string>(named);
-    const auto bytes = readSmallFile(path, kLargestFile);
-    if (const auto* failure = std::get_if<ReadFailure>(&bytes)) {
+    const auto bytes = store.readSavedGame(path);
+    if (const auto* failure = std::get_if<StorageFailure>(&bytes)) {
         game.message(kNotLoaded, "Не удалось прочитать файл " + quoted(path) + ": " + failure->why);
         return false;
     }
@@ -95,7 +91,7 @@ bool loadGame(Game& game, const DataFolder* folder) {
         game.message(kNotLoaded, "Файл " + quoted(path) + " не годится: " + describe(*fault));
         return false;
     }
-    if (folder) rememberSavedGame(*folder, path);
+    store.rememberSavedGame(path);
     showLoadedGame(game, std::move(std::get<GameState>(loaded)));
     return true;
 }
@@ -122,10 +118,13 @@ void showLoadedGame(Game& game, GameState loaded) {
     refreshExchange(game);
 }
 
-void installPersistRules(Rules& rules, const DataFolder* folder, const std::shared_ptr<Journal>& journal) {
-    rules.onClick(kMainWindow, "cmdsave", [folder](Game& g) { saveGame(g, folder); });
-    rules.onClick(kMainWindow, "cmdload", [folder, journal](Game& g) {
-        if (!loadGame(g, folder)) return;
+void installPersistRules(Rules& rules, const Storage* storage, const std::shared_ptr<Journal>& journal) {
+    // Without a storage a name is a file's path, as the player typed it.
+    static const PlainSavedGames plainFiles;
+    const SavedGameStore& store = storage ? static_cast<const SavedGameStore&>(*storage) : plainFiles;
+    rules.onClick(kMainWindow, "cmdsave", [&store](Game& g) { saveGame(g, store); });
+    rules.onClick(kMainWindow, "cmdload", [&store, journal](Game& g) {
+        if (!loadGame(g, store)) return;
         journal->startAnew();
         g.gameLoaded();
     });

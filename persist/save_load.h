@@ -5,18 +5,18 @@
 
 namespace delovar {
 
-class DataFolder;
 class Game;
+class SavedGameStore;
 
-// `cmdsave`: asks where, writes the file safely, then the status refresh
-// and a notice of where the file went. `folder` may be null.
-void saveGame(Game& game, const DataFolder* folder);
+// `cmdsave`: asks where, writes the game to the store, then the status
+// refresh and a notice of where it went.
+void saveGame(Game& game, const SavedGameStore& store);
 
-// `cmdload`: asks from where; a file that is good throughout replaces the
+// `cmdload`: asks from where; a game that is good throughout replaces the
 // running game, any other leaves it as it was and tells the player why.
-// A file saved or loaded is remembered in `folder`, when there is one.
+// A game saved or loaded is remembered among those used lately.
 // True when a game was loaded.
-bool loadGame(Game& game, const DataFolder* folder);
+bool loadGame(Game& game, const SavedGameStore& store);
 
 // Makes a checked state (see loadedGame) the running game: the ownership
 // boxes and the staff's buttons follow its flags, then the status panel,

@@ -12,11 +12,6 @@
 
 namespace delovar {
 
-// Why an answer names no file, for the player.
-struct NoFileNamed {
-    std::string why;
-};
-
 // The file an answer names: the answer with ".kpx" after it. With a data
 // folder, a leading "~/" stands for the home folder and any other name
 // without a leading "/" lies in saves/. "~" alone names the home folder

@@ -15,6 +15,8 @@
 namespace delovar {
 
 inline constexpr std::string_view kSavedGameExtension = ".kpx";
+// A saved game has 165 short lines; anything far larger is not one.
+inline constexpr std::size_t kLargestSavedGame = 1 << 20;
 
 // What is wrong with a saved game, for the player.
 struct FileFault {

@@ -32,6 +32,7 @@
 #include "forms/names.h"
 #include "journal/journal.h"
 #include "persist/data_folder.h"
+#include "persist/storage.h"
 #include "play/rules.h"
 
 namespace delovar {

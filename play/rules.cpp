@@ -57,7 +57,7 @@ void undoingSteps(Rules& rules) {
 
 }  // namespace
 
-Rules makeRules(const DataFolder* data, std::shared_ptr<Journal> journal) {
+Rules makeRules(const Storage* data, std::shared_ptr<Journal> journal) {
     if (!journal) journal = std::make_shared<Journal>();
     Rules rules;
     rules.form = forms::byName;

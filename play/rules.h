@@ -8,11 +8,11 @@
 
 namespace delovar {
 
-class DataFolder;
+class Storage;
 
-// With the player's data folder, or null for a program that keeps nothing
-// between runs. The folder must outlive the rules. The journal holds the
+// With the player's storage (a data folder), or null for a program that
+// keeps nothing between runs. The storage must outlive the rules. The journal holds the
 // game's history and the records; a front end that shows them passes its own.
-Rules makeRules(const DataFolder* data = nullptr, std::shared_ptr<Journal> journal = nullptr);
+Rules makeRules(const Storage* data = nullptr, std::shared_ptr<Journal> journal = nullptr);
 
 }  // namespace delovar

@@ -9,10 +9,15 @@
 #include <QSessionManager>
 #include <QTemporaryDir>
 #include <QTest>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "qt/data_location.h"
 #include "qt/file_name_box.h"
+#include "qt/keeping_thread.h"
 #include "qt/looks.h"
 #include "tests/qt/session.h"
 
@@ -32,6 +37,70 @@ void logOut() {
     emit qGuiApp->commitDataRequest(*reinterpret_cast<QSessionManager*>(unused));
 }
 
+// Notes what it is asked to keep, each keeping held until the test lets it
+// go; the rest of a storage it has not.
+class HeldStorage : public Storage {
+public:
+    void keepGame(KeptGameText text) const override { note(text.joined()); }
+    void forgetKeptGame() const override { note("forgotten"); }
+    std::optional<std::string> keepingFailure() const override { return std::nullopt; }
+
+    // Lets the keepings go, until the next hold().
+    void release() {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ = false;
+        }
+        changed_.notify_all();
+    }
+    void hold() {
+        const std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    // Waits until a keeping has begun, and is being held.
+    void waitForAKeeping() const {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_; });
+    }
+    std::vector<std::string> kept() const {
+        const std::lock_guard lock(mutex_);
+        return kept_;
+    }
+
+    bool keepsGames() const override { return true; }
+    std::string keptGameName() const override { return "kept"; }
+    bool hasKeptGame() const override { return false; }
+    std::variant<std::string, StorageFailure> readKeptGame() const override { return StorageFailure{"none"}; }
+    std::variant<std::string, StorageFailure> setKeptGameAside() const override { return StorageFailure{"none"}; }
+    RecordsOutcome readRecords() const override { return {}; }
+    RecordsOutcome addRecord(const Record&) const override { return {}; }
+    std::variant<std::string, NoFileNamed> savedGameName(std::string_view) const override {
+        return NoFileNamed{"none"};
+    }
+    std::optional<std::string> writeSavedGame(const std::string&, const std::string&) const override { return "none"; }
+    std::variant<std::string, StorageFailure> readSavedGame(const std::string&) const override {
+        return StorageFailure{"none"};
+    }
+
+private:
+    void note(std::string what) const {
+        std::unique_lock lock(mutex_);
+        waiting_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !held_; });
+        waiting_ = false;
+        kept_.push_back(std::move(what));
+    }
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    bool held_ = true;
+    mutable bool waiting_ = false;
+    mutable std::vector<std::string> kept_;
+};
+
+KeptGameText keptText(const char* text) { return {std::make_shared<const std::string>("game "), text}; }
+
 }  // namespace
 
 class KeptGameTest : public QObject {
@@ -40,6 +109,32 @@ class KeptGameTest : public QObject {
 private slots:
     void initTestCase() { applyLooks(*static_cast<QApplication*>(QCoreApplication::instance())); }
     void cleanup() { Session::settle(); }
+
+    // The desktop keeps its game on a thread of its own: a text asked for
+    // while another is being written waits, and gives way to a newer one;
+    // finishing waits for the last, and so does the end of the thread.
+    void theKeepingThreadKeepsTheLatestAndFinishesItsWork() {
+        HeldStorage storage;
+        {
+            const KeepingThread thread(storage);
+            thread.keepGame(keptText("1"));
+            storage.waitForAKeeping();
+            thread.keepGame(keptText("2"));
+            thread.forgetKeptGame();
+            thread.keepGame(keptText("3"));
+            QVERIFY(storage.kept().empty());
+            storage.release();
+            thread.finishKeeping();
+            QCOMPARE(storage.kept(), (std::vector<std::string>{"game 1", "game 3"}));
+
+            storage.hold();
+            thread.forgetKeptGame();
+            storage.waitForAKeeping();
+            thread.keepGame(keptText("4"));
+            storage.release();
+        }
+        QCOMPARE(storage.kept(), (std::vector<std::string>{"game 1", "game 3", "forgotten", "game 4"}));
+    }
 
     void theDataFolderIsNamedForTheGame() {
         QTemporaryDir home;

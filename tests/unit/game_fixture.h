@@ -25,8 +25,8 @@ inline std::string message(std::string_view title, std::string_view text) {
 
 class GameFixture {
 public:
-    // With the player's data folder, or none.
-    explicit GameFixture(const DataFolder* data = nullptr)
+    // With the player's storage (a data folder), or none.
+    explicit GameFixture(const Storage* data = nullptr)
         : frontEnd_([this](std::string line) { lines.push_back(std::move(line)); }),
           game(frontEnd_, random, makeRules(data, journal)) {}
 

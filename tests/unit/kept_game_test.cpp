@@ -47,7 +47,7 @@ TEST(KeptGame, AGameComesBackAsItWasKept) {
     const GameInProgress game = playedGame();
     ASSERT_EQ(game.modelessWindows, std::vector<std::string>{"help2"});
     const std::string text = keptGameText(game, kForms);
-    EXPECT_TRUE(text.starts_with("delovar kept game 3\n"));
+    EXPECT_TRUE(text.starts_with("delovar kept game 4\n"));
     const auto read = readKeptGame(text, kForms);
     ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
     EXPECT_EQ(std::get<GameInProgress>(read), game);
@@ -70,12 +70,76 @@ TEST(KeptGame, TheHistoryComesBackAndAnOlderFileResumesWithout) {
     EXPECT_EQ(read, history);
 
     const std::string older =
-        sealed(replaced(keptGameText(game, kForms), "delovar kept game 3\n", "delovar kept game 1\n"));
+        sealed(replaced(keptGameText(game, kForms), "delovar kept game 4\n", "delovar kept game 1\n"));
     read = history;
     const auto resumed = readKeptGame(older, kForms, &read);
     ASSERT_TRUE(std::holds_alternative<GameInProgress>(resumed)) << describe(std::get<FileFault>(resumed));
     EXPECT_EQ(std::get<GameInProgress>(resumed), game);
     EXPECT_TRUE(read.empty());
+}
+
+// A file of the third version, with the history after the other lines,
+// resumes as the same game with the same history.
+TEST(KeptGame, AFileWithTheHistoryLastResumesTheSame) {
+    const GameInProgress game = playedGame();
+    std::vector<HistoryEntry> history = {historyEntry(game.state), historyEntry(game.state)};
+    history[0].events = {"Банк: Время отдовать кредит"};
+    history[1].events = {"Итоги сезона: Акции дешевеют", "Наличные: 1 → 2"};
+    const std::string text = keptGameText(game, kForms, history);
+
+    std::string historyLines, otherLines;
+    std::string_view rest(text);
+    rest.remove_prefix(rest.find('\n') + 1);
+    for (; !rest.starts_with("check "); rest.remove_prefix(rest.find('\n') + 1)) {
+        const std::string_view line = rest.substr(0, rest.find('\n') + 1);
+        (line.starts_with("history ") || line.starts_with("event ") ? historyLines : otherLines) += line;
+    }
+    ASSERT_FALSE(historyLines.empty());
+    ASSERT_TRUE(text.find(historyLines) < text.find(otherLines)) << "the history comes first";
+    const std::string older = sealed("delovar kept game 3\n" + otherLines + historyLines + "check \n");
+
+    std::vector<HistoryEntry> read;
+    const auto resumed = readKeptGame(older, kForms, &read);
+    ASSERT_TRUE(std::holds_alternative<GameInProgress>(resumed)) << describe(std::get<FileFault>(resumed));
+    EXPECT_EQ(std::get<GameInProgress>(resumed), game);
+    EXPECT_EQ(read, history);
+}
+
+// Made in parts, the closed seasons' part made once and shared from rest
+// to rest, the kept game is at every rest the text made whole: through
+// seasons with their messages, and a new game whose history begins anew.
+TEST(KeptGame, MadeInPartsItIsAtEveryRestTheWholeText) {
+    testing::GameFixture play;
+    play.start();
+    play.random.seed(7);
+    KeptGameMaker maker;
+    const auto kept = [&](const std::string& when) {
+        const KeptGameText parts =
+            maker.text(play.game.inProgress(), kForms, play.journal->history(), play.journal->historyBegun());
+        EXPECT_EQ(parts.joined(), keptGameText(play.game.inProgress(), kForms, play.journal->history())) << when;
+        return parts;
+    };
+    KeptGameText last = kept("at the start");
+    for (int round = 0; round < 2; ++round) {
+        for (int season = 0; season < 5; ++season) {
+            const std::string when = "round " + std::to_string(round) + ", season " + std::to_string(season);
+            play.click("cmdraboci");
+            const KeptGameText hired = kept(when + ": hired");
+            play.click("cmdbar");
+            const KeptGameText bought = kept(when + ": bought");
+            EXPECT_EQ(hired.closedSeasons, bought.closedSeasons) << when << ": made once a season";
+            play.click("cmdendturn");
+            play.click(kResultsWindow, "cmdok");
+            ASSERT_TRUE(play.game.mainOpen()) << when;
+            const KeptGameText next = kept(when + ": the season's end");
+            EXPECT_GT(next.closedSeasons->size(), bought.closedSeasons->size()) << when;
+            EXPECT_TRUE(next.closedSeasons->starts_with(*bought.closedSeasons)) << when;
+            last = next;
+        }
+        play.click("cmdnew");
+        ASSERT_EQ(play.journal->history().size(), 1u);
+        EXPECT_LT(kept("a new game").closedSeasons->size(), last.closedSeasons->size());
+    }
 }
 
 // Whether the game is in progress comes back as it was; a file of a version
@@ -92,7 +156,7 @@ TEST(KeptGame, AGameInProgressComesBackSoAndOlderFilesAreTakenToBe) {
     game.played = false;
     const std::string withoutPlayed = replaced(keptGameText(game, kForms), "played False\n", "");
     for (const char* version : {"2", "1"}) {
-        const auto read = readKeptGame(sealed(replaced(withoutPlayed, "delovar kept game 3\n",
+        const auto read = readKeptGame(sealed(replaced(withoutPlayed, "delovar kept game 4\n",
                                                        std::string("delovar kept game ") + version + "\n")),
                                        kForms);
         ASSERT_TRUE(std::holds_alternative<GameInProgress>(read)) << describe(std::get<FileFault>(read));
@@ -146,7 +210,7 @@ TEST(KeptGame, ADamagedFileIsRefusedWithWhatIsWrong) {
          replaced(good, "state rabocii 1\n", "state rabocii 2\n"),
          {0, "файл повреждён: контрольная сумма не сходится"}},
         {"another version",
-         sealed(replaced(good, "delovar kept game 3\n", "delovar kept game 4\n")),
+         sealed(replaced(good, "delovar kept game 4\n", "delovar kept game 5\n")),
          {1, "файл другой версии игры"}},
         {"no kept game", sealed("Иван\n" + good), {1, "это не отложенная игра"}},
         {"a value missing", sealed(replaced(good, "state rabocii 1\n", "")), {0, "нет значения rabocii"}},
