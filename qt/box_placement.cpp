@@ -22,8 +22,6 @@ namespace {
 // Room beside the title for the window's icon and the close, minimise and
 // maximise buttons the desktop may draw.
 constexpr int kTitleBarButtons = 5;
-// What the desktop's frame may add beside a window.
-constexpr int kFrameRoom = 24;
 
 // Sets the box's width and place when it is shown, after the box has laid
 // itself out (a message box sizes itself only then).

@@ -14,6 +14,10 @@ namespace delovar::qt {
 // middle of the screen) and must outlive the box otherwise.
 void placeOverOwner(QDialog& box, const QWidget* owner);
 
+// What the desktop's frame may add beside a window: a box is never wider
+// than its screen less this.
+inline constexpr int kFrameRoom = 24;
+
 // The width a title bar needs to show `title` whole with its buttons.
 int titleBarWidth(const QString& title);
 

@@ -56,7 +56,7 @@ private slots:
         const QRect at = box->frameGeometry();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         // As wide as the title asks, unless the screen is narrower.
-        QVERIFY2(box->width() >= std::min(titleBarWidth(title), screen.width() - 24),
+        QVERIFY2(box->width() >= std::min(titleBarWidth(title), screen.width() - kFrameRoom),
                  qPrintable(QString::number(box->width())));
         QVERIFY(screen.contains(at));
         // Centred where the screen lets it be.

@@ -155,9 +155,9 @@ private slots:
     // window; the game just ended is marked, the games counted.
     void recordsOpenBesideTheGameOverWindow() {
         QTemporaryDir dir;
-        auto opened = DataFolder::open(dir.path().toStdString());
-        QVERIFY(std::holds_alternative<std::unique_ptr<DataFolder>>(opened));
-        const auto& data = *std::get<std::unique_ptr<DataFolder>>(opened);
+        const auto opened = openFolder(dir);
+        QVERIFY(opened);
+        const DataFolder& data = *opened;
         Session s(data);
         // A season on: a game that ends in its first spring is not recorded.
         s.click(kMainWindow, "cmdendturn");

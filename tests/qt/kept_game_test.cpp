@@ -24,12 +24,6 @@
 namespace delovar::qt::testing {
 namespace {
 
-std::unique_ptr<DataFolder> openFolder(const QTemporaryDir& dir) {
-    auto opened = DataFolder::open(dir.path().toStdString());
-    if (!std::holds_alternative<std::unique_ptr<DataFolder>>(opened)) return nullptr;
-    return std::move(std::get<std::unique_ptr<DataFolder>>(opened));
-}
-
 // The desktop's logout as the session manager announces it. Qt makes its
 // session manager itself; the game's handler never looks at it.
 void logOut() {

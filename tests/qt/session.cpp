@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QPushButton>
 #include <QTest>
+#include <variant>
 
 #include "forms/names.h"
 #include "play/rules.h"
@@ -127,6 +128,12 @@ void Session::click(std::string_view window, std::string_view name) const {
 void Session::settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+std::unique_ptr<DataFolder> openFolder(const QTemporaryDir& dir) {
+    auto opened = DataFolder::open(dir.path().toStdString());
+    if (!std::holds_alternative<std::unique_ptr<DataFolder>>(opened)) return nullptr;
+    return std::move(std::get<std::unique_ptr<DataFolder>>(opened));
 }
 
 }  // namespace delovar::qt::testing

@@ -6,9 +6,11 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -69,6 +71,9 @@ class SteadyRandom : public SeededRandom {
 public:
     void reseedFromClock() override {}
 };
+
+// A data folder in a temporary folder of the test; null when it cannot be opened.
+std::unique_ptr<DataFolder> openFolder(const QTemporaryDir& dir);
 
 // Nothing is remembered between sessions unless a test gives a settings
 // file; without one, the casino's animations are off unless a test turns them on.

@@ -16,12 +16,6 @@
 namespace delovar::qt::testing {
 namespace {
 
-std::unique_ptr<DataFolder> openFolder(const QTemporaryDir& dir) {
-    auto opened = DataFolder::open(dir.path().toStdString());
-    if (!std::holds_alternative<std::unique_ptr<DataFolder>>(opened)) return nullptr;
-    return std::move(std::get<std::unique_ptr<DataFolder>>(opened));
-}
-
 void activate(QWidget* window) {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
