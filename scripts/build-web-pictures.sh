@@ -14,7 +14,7 @@ out=$2
 source=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  nice -n 10 cmake -S "$source" -B "$build" -DDELOVAR_WERROR=ON -DCMAKE_BUILD_TYPE=Release > /dev/null
+  nice -n 10 cmake -S "$source" -B "$build" -DDELOVAR_WERROR=ON -DCMAKE_BUILD_TYPE=Release -DDELOVAR_TESTS=OFF > /dev/null
 fi
-nice -n 10 cmake --build "$build" --target delovar-pictures-svg -j 2
+nice -n 10 cmake --build "$build" --target delovar-pictures-svg -j "$(nproc)"
 "$build/tools/pictures-svg/delovar-pictures-svg" "$out"
