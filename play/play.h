@@ -32,6 +32,7 @@
 #include "forms/names.h"
 #include "journal/journal.h"
 #include "persist/data_folder.h"
+#include "persist/key_value_storage.h"
 #include "persist/storage.h"
 #include "play/rules.h"
 
