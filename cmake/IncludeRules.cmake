@@ -10,7 +10,7 @@
 set(DELOVAR_LIBRARIES
   core=delovar_core forms=delovar_forms game=delovar_game finance=delovar_finance assets=delovar_assets
   season=delovar_season health=delovar_health casino=delovar_casino journal=delovar_journal
-  persist=delovar_persist play=delovar_rules replay=delovar_replay
+  persist=delovar_persist play=delovar_rules replay=delovar_replay web/engine=delovar-web
   qt=delovar_qt qt/charts=delovar_charts qt/pictures=delovar_pictures
   tools/pictures-svg=delovar-pictures-svg)
 
@@ -91,4 +91,4 @@ set(DELOVAR_INTERFACE
   core/state_fields.h core/quoted_text.h core/season_names.h
   forms/forms.h forms/names.h
   journal/journal.h
-  persist/data_folder.h persist/storage.h)
+  persist/data_folder.h persist/key_value_storage.h persist/storage.h)

@@ -11,6 +11,7 @@
 #include "persist/file_access.h"
 #include "persist/kept_game.h"
 #include "persist/records_file.h"
+#include "persist/records_place.h"
 #include "persist/saved_game_files.h"
 #include "persist/saved_game_text.h"
 
@@ -77,11 +78,8 @@ std::variant<std::string, StorageFailure> DataFolder::readKeptGame() const {
 
 // The file keeps its content under the first free name "damaged-kept-game-N".
 std::variant<std::string, StorageFailure> DataFolder::setKeptGameAside() const {
-    std::string aside;
-    for (int n = 1;; ++n) {
-        aside = file("damaged-kept-game-" + std::to_string(n));
-        if (missing(aside)) break;
-    }
+    const std::string aside =
+        firstFreeName(file("damaged-kept-game-"), [](const std::string& f) { return !missing(f); });
     if (std::rename(keptGame().c_str(), aside.c_str()) != 0) return StorageFailure{reason(errno, "файл не найден")};
     return aside;
 }

@@ -13,6 +13,7 @@
 #include "core/quoted_text.h"
 #include "persist/file_access.h"
 #include "persist/line_words.h"
+#include "persist/records_place.h"
 
 namespace delovar {
 namespace {
@@ -123,77 +124,54 @@ std::variant<RecordTable, FileFault> readRecords(std::string_view text) {
     return table;
 }
 
-RecordsFile::Outcome RecordsFile::readLocked() const {
-    const std::string path = folder_.file(DataFolder::kRecords);
-    if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return {};
-    const auto bytes = readSmallFile(path, kLargestFile);
-    std::string why;
-    if (const auto* failure = std::get_if<ReadFailure>(&bytes)) {
-        why = failure->why;
-    } else {
-        auto read = readRecords(std::get<std::string>(bytes));
-        if (auto* table = std::get_if<RecordTable>(&read)) return {std::move(*table), {}, {}};
-        why = describe(std::get<FileFault>(read));
-    }
-    std::string aside;
-    for (int n = 1;; ++n) {
-        aside = folder_.file("damaged-records-" + std::to_string(n));
-        if (::access(aside.c_str(), F_OK) != 0 && errno == ENOENT) break;
-    }
-    if (std::rename(path.c_str(), aside.c_str()) != 0)
-        return {{},
-                {},
-                "Таблицу рекордов «" + path + "» не удалось прочитать (" + why +
-                    ") и переименовать: " + reason(errno, "файл не найден") + ". Рекорды этой игры не будут записаны.",
-                true};
-    return {{},
-            {},
-            "Таблицу рекордов не удалось прочитать (" + why + "). Файл сохранён под именем «" + aside +
-                "», начата новая таблица."};
-}
+namespace {
 
-// Without the lock the table is only read: a file is replaced whole, so it
-// is never seen half written, but one that is damaged is left where it is.
-RecordsFile::Outcome RecordsFile::readUnlocked(const std::string& lockFailure) const {
-    Outcome outcome;
-    const auto bytes = readSmallFile(folder_.file(DataFolder::kRecords), kLargestFile);
-    if (const auto* text = std::get_if<std::string>(&bytes)) {
-        auto read = readRecords(*text);
-        if (auto* table = std::get_if<RecordTable>(&read)) outcome.table = std::move(*table);
+// The records' file in the data folder.
+class RecordsFilePlace : public RecordsPlace {
+public:
+    explicit RecordsFilePlace(const DataFolder& folder) : folder_(folder) {}
+
+    std::string name() const override { return folder_.file(DataFolder::kRecords); }
+    std::variant<std::optional<std::string>, StorageFailure> read() const override {
+        if (::access(name().c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
+        auto bytes = readSmallFile(name(), kLargestFile);
+        if (auto* failure = std::get_if<ReadFailure>(&bytes)) return std::move(*failure);
+        return std::optional<std::string>(std::move(std::get<std::string>(bytes)));
     }
-    outcome.trouble = "Таблицу рекордов нельзя изменить: " + lockFailure + ".";
-    return outcome;
-}
+    std::variant<std::string, StorageFailure> setAside() const override {
+        const std::string aside = firstFreeName(folder_.file("damaged-records-"), [](const std::string& path) {
+            return !(::access(path.c_str(), F_OK) != 0 && errno == ENOENT);
+        });
+        if (std::rename(name().c_str(), aside.c_str()) != 0) return StorageFailure{reason(errno, "файл не найден")};
+        return aside;
+    }
+    std::optional<std::string> write(const std::string& text) const override {
+        return replaceFile(name(), text, DataFolder::kRecords);
+    }
+
+private:
+    const DataFolder& folder_;
+};
+
+}  // namespace
 
 RecordsFile::Outcome RecordsFile::read() const {
     RecordsLock lock(folder_.file("records.lock"));
-    if (!lock.failure().empty()) return readUnlocked(lock.failure());
+    if (!lock.failure().empty()) return readRecordsFrom(RecordsFilePlace(folder_), lock.failure());
     // Under the lock no copy is writing: a temporary file of the records
     // is what a copy killed while writing left.
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path(), error))
         if (isTemporaryFile(entry.path().filename().string(), DataFolder::kRecords))
             std::filesystem::remove(entry.path(), error);
-    return readLocked();
+    return readRecordsFrom(RecordsFilePlace(folder_), std::nullopt);
 }
 
 RecordsFile::Outcome RecordsFile::add(const Record& record) const {
     RecordsLock lock(folder_.file("records.lock"));
-    if (!lock.failure().empty()) {
-        Outcome outcome = readUnlocked(lock.failure());
-        outcome.place = addRecord(outcome.table, record);
-        *outcome.trouble += " Рекорд этой игры не добавлен, таблица осталась как была.";
-        return outcome;
-    }
-    Outcome outcome = readLocked();
-    outcome.place = addRecord(outcome.table, record);
-    if (outcome.damagedInPlace) return outcome;
-    if (auto why = replaceFile(folder_.file(DataFolder::kRecords), recordsText(outcome.table), DataFolder::kRecords)) {
-        const std::string failed =
-            "Рекорд не записан в файл «" + folder_.file(DataFolder::kRecords) + "»: " + *why + ".";
-        outcome.trouble = outcome.trouble ? *outcome.trouble + " " + failed : failed;
-    }
-    return outcome;
+    std::optional<std::string> lockFailure;
+    if (!lock.failure().empty()) lockFailure = lock.failure();
+    return addRecordTo(RecordsFilePlace(folder_), lockFailure, record);
 }
 
 }  // namespace delovar

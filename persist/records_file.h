@@ -41,9 +41,6 @@ public:
     Outcome add(const Record& record) const;
 
 private:
-    Outcome readLocked() const;
-    Outcome readUnlocked(const std::string& lockFailure) const;
-
     const DataFolder& folder_;
 };
 

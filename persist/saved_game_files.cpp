@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 #include "persist/file_access.h"
+#include "persist/recent_saves.h"
 #include "persist/saved_game_text.h"
 
 namespace delovar {
@@ -13,7 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kRecentFiles = 10;
 constexpr std::size_t kLargestList = 64 * 1024;
 
 std::string home() {
@@ -22,13 +21,9 @@ std::string home() {
 }
 
 std::vector<std::string> recentFiles(const DataFolder& folder) {
-    std::vector<std::string> list;
     const auto bytes = readSmallFile(folder.recentFiles(), kLargestList);
-    if (!std::holds_alternative<std::string>(bytes)) return list;  // none yet, or unreadable: nothing to offer
-    std::istringstream lines(std::get<std::string>(bytes));
-    for (std::string line; std::getline(lines, line) && list.size() < kRecentFiles;)
-        if (line.ends_with(kSavedGameExtension)) list.push_back(line);
-    return list;
+    if (!std::holds_alternative<std::string>(bytes)) return {};  // none yet, or unreadable: nothing to offer
+    return recentSaves(std::get<std::string>(bytes));
 }
 
 // The answer that leads to `path`, a file ending in ".kpx".
@@ -94,10 +89,9 @@ void rememberSavedGame(const DataFolder& folder, const std::string& path) {
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
     const std::string file = error ? path : absolute.lexically_normal().string();
-    std::string text = file + "\n";
-    std::size_t kept = 1;
-    for (const std::string& recent : recentFiles(folder))
-        if (recent != file && kept++ < kRecentFiles) text += recent + "\n";
+    const auto bytes = readSmallFile(folder.recentFiles(), kLargestList);
+    const auto* list = std::get_if<std::string>(&bytes);
+    const std::string text = recentSavesWith(file, list ? *list : std::string());
     replaceFile(folder.recentFiles(), text,
                 DataFolder::kRecentFiles);  // the list only helps: a failure costs the player nothing
 }

@@ -3,8 +3,9 @@
 // scripted player and the tools include, and nothing else of the rules.
 //
 // Through it a front end
-// - makes the rules (makeRules) with the player's data folder, if it has one
-//   (DataFolder::open), and the journal they write;
+// - makes the rules (makeRules) with the player's storage, if it has one
+//   (DataFolder::open, or a KeyValueStorage over the browser's store), and
+//   the journal they write;
 // - starts the program, which starts or resumes a game, and sends clicks,
 //   mouse moves and close boxes to the Game; a restart is a click like any;
 // - answers the game's boxes and hears of windows coming and going through
@@ -32,6 +33,7 @@
 #include "forms/names.h"
 #include "journal/journal.h"
 #include "persist/data_folder.h"
+#include "persist/key_value_storage.h"
 #include "persist/storage.h"
 #include "play/rules.h"
 
