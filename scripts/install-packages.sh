@@ -3,6 +3,7 @@
 # missing. Uses sudo when not run as root.
 #   scripts/install-packages.sh         building, playing and testing
 #   scripts/install-packages.sh --play  building and playing only
+#   scripts/install-packages.sh --web   building and serving the browser edition
 set -euo pipefail
 
 packages=(
@@ -14,8 +15,18 @@ packages=(
   fonts-dejavu-core               # Cyrillic text when rendering without a desktop
   fonts-dejavu-extra              # its condensed face, which the windows use
 )
-if [ "${1:-}" != --play ]; then
+web=(
+  emscripten node-acorn nodejs  # the rules built to WebAssembly
+  esbuild node-typescript       # the page, written in TypeScript
+  libjs-chart.js                # the journal's charts
+  python3                       # serving the page on this machine
+)
+if [ "${1:-}" = --web ]; then
+  packages+=("${web[@]}")
+elif [ "${1:-}" != --play ]; then
   packages+=(
+    "${web[@]}"
+    chromium chromium-driver python3-selenium  # the page tested in a real browser
     clang-format                  # the code's style, checked by the test command
     libgtest-dev libgmock-dev     # unit tests
     libbenchmark-dev              # benchmarks
@@ -23,7 +34,6 @@ if [ "${1:-}" != --play ]; then
     dpkg-dev file                 # cpack's Debian package: dpkg-shlibdeps finds its dependencies
     lintian                       # checking the Debian package as Debian checks its own
     xvfb                          # the start-up benchmark on an X11 server of its own
-    emscripten node-acorn nodejs  # the rules built to WebAssembly, and Node to run their scenarios
   )
 fi
 
