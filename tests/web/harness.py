@@ -12,6 +12,7 @@ import threading
 import time
 
 from selenium import webdriver
+from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
@@ -74,9 +75,21 @@ def browser(profile=None, downloads=None, width=1280, height=800, mobile=False):
         options.add_experimental_option("mobileEmulation", {
             "deviceMetrics": {"width": width, "height": height, "pixelRatio": 2.0, "touch": True}})
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    if not mobile:
+        # The page's viewport itself is width × height, whatever the window's frame takes.
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
     if downloads:
         driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
     return driver
+
+
+def quit_quietly(driver):
+    """Ends a browser that a test may have ended already."""
+    try:
+        driver.quit()
+    except Exception:  # noqa: BLE001 - gone already
+        pass
 
 
 class Page:
@@ -114,14 +127,20 @@ class Page:
 
     def answer(self, text=None, button="ok"):
         """Answers the open box: types `text` into an input box, then presses `button`."""
-        kind = self.wait_box()
+        self.wait_box()
+        dialog = self.driver.find_element(By.CSS_SELECTOR, "dialog[open]")
         if text is not None:
-            field = self.driver.find_element(By.CSS_SELECTOR, "dialog[open] [data-control='answer']")
+            field = dialog.find_element(By.CSS_SELECTOR, "[data-control='answer']")
             field.clear()
             field.send_keys(text)
-        self.driver.find_element(By.CSS_SELECTOR, f"dialog[open] [data-control='{button}']").click()
-        self.wait(lambda: self.js("return !document.querySelector(`dialog[data-window='${arguments[0]}'][open]`) "
-                                  "|| document.querySelectorAll('dialog[open]').length > 0;", kind), "the box to close")
+        dialog.find_element(By.CSS_SELECTOR, f"[data-control='{button}']").click()
+        self.wait(lambda: self._gone(dialog), "the box to close")
+
+    def _gone(self, element):
+        try:
+            return not self.js("return arguments[0].isConnected && arguments[0].open;", element)
+        except StaleElementReferenceException:
+            return True
 
     def idle(self):
         """Waits until no box is open and the page is not in a click."""

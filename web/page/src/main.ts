@@ -63,7 +63,7 @@ async function boot(): Promise<void> {
   const { store, kept } = await openStore(fresh);
   const keepsGames = holdsLock && kept;
   if (!holdsLock)
-    showPageNotice("Деловар уже открыт в другой вкладке: игра в этой вкладке не сохраняется. Закройте одну из вкладок.");
+    showPageNotice("Деловар открыт в другой вкладке: игра в этой вкладке не сохраняется.");
   if (!fresh && navigator.storage?.persist) void navigator.storage.persist().catch(() => false);
 
   const desk = document.getElementById("desk")!;

@@ -343,6 +343,7 @@ export class FormView {
         const tall = boxHeight(spec) >= 2 * pointsToPx(base) * 1.17;
         const fit = fitCaption(text, boxWidth(spec), boxHeight(spec), base, true);
         view.caption.textContent = text;
+        view.element.setAttribute("aria-label", text.trim());  // a label is named by its caption
         view.element.style.fontSize = `${fit.px}px`;
         view.element.classList.toggle("wrap", fit.wrap);
         view.element.classList.toggle("tall", tall);
@@ -360,6 +361,7 @@ export class FormView {
       }
       case "Frame":
         view.caption.textContent = text;
+        view.element.setAttribute("aria-label", text);
         break;
       default:
         break;
