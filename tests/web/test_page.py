@@ -339,6 +339,73 @@ class NothingClipped(WebTest):
         self.run_at(360, 740, True)
 
 
+def choose(page, menu, item):
+    page.click(MAIN, menu)
+    page.click(MAIN, item)
+
+
+class JournalAndRecords(WebTest):
+    def test_charts_events_and_records(self):
+        page = self.browse()
+        self.new_game(page)
+        for _ in range(3):
+            play(page, MAIN, "cmdendturn")
+            play(page, "et", "cmdok")
+        choose(page, "mnujournalmenu", "mnujournal")
+        page.wait(lambda: "journal" in page.open_windows(), "the journal")
+        seasons = page.js("return window.delovarPage.engine.journal().history.length")
+        self.assertGreaterEqual(seasons, 3)
+        journal = "[data-window='journal']"
+        # Four lines of money, each with a dot a season.
+        lines = page.js(f"return document.querySelectorAll(\"{journal} .tab-page:not([hidden]) polyline\").length")
+        self.assertEqual(lines, 4)
+        shot(page, "journal-fortune")
+        for tab, name in ((1, "exchange"), (2, "events"), (3, "records")):
+            page.driver.find_element(By.CSS_SELECTOR, f"{journal} #journal-tab-{tab}").click()
+            shot(page, f"journal-{name}")
+        headings = page.js(f"return document.querySelectorAll(\"{journal} .events h3\").length")
+        self.assertEqual(headings, seasons)
+        page.driver.find_element(By.CSS_SELECTOR, f"{journal} .closebox").click()
+        close_messages(page)
+        self.assertNotIn("journal", page.open_windows())
+
+        choose(page, "mnujournalmenu", "mnurecords")
+        page.wait(lambda: "records" in page.open_windows(), "the records")
+        counts = page.js("return document.querySelector(\"[data-window='records'] .counts\").textContent")
+        self.assertIn("Сыграно игр: 0", counts)
+        shot(page, "records")
+
+
+class CasinoMotion(WebTest):
+    def spin(self, page):
+        play(page, "kazino", "Command2")  # 10 chips, one stake
+        play(page, "kazino", "cmds1")
+        page.click("kazino", "cmdgo")
+
+    def test_wheel_turns_before_the_result_is_told(self):
+        page = self.browse()
+        self.new_game(page)
+        play(page, MAIN, "cmdkazino")
+        play(page, "payvhod", "cmdpay")
+        self.spin(page)
+        page.wait(lambda: page.js("return !!document.querySelector('.motion-cover')"), "the wheel to turn")
+        shot(page, "kazino-moving")
+        self.assertIsNone(page.box(), "the result is told once the wheel has stopped")
+        close_messages(page)
+        self.assertFalse(page.js("return !!document.querySelector('.motion-cover')"))
+        self.assertTrue(page.js("return !!document.querySelector(\"[data-window='kazino'] .wheel-holder\")"))
+        shot(page, "kazino-stopped")
+
+        play(page, "kazino", "cmdexit")
+        choose(page, "mnuview", "mnuanimation")
+        self.assertEqual(page.element(MAIN, "mnuanimation").get_attribute("aria-checked"), "false")
+        play(page, MAIN, "cmdkazino")
+        play(page, "payvhod", "cmdpay")
+        self.spin(page)
+        page.wait(lambda: page.box() is not None or not page.js("return window.delovarPage.isBusy()"), "the spin")
+        self.assertFalse(page.js("return !!document.querySelector('.motion-cover')"), "no motion with Анимация off")
+
+
 def unquote(text):
     assert text.startswith('"') and text.endswith('"'), text
     out, i, body = [], 0, text[1:-1]
