@@ -122,7 +122,10 @@ export class LineChart {
       high = Math.max(high, 0);
     }
     const ticks = valueTicks(low, high, Math.max(2, Math.floor((plot.bottom - plot.top) / 40)));
-    const yOf = (v: number) => plot.bottom - ((v - ticks.low) / (ticks.high - ticks.low)) * (plot.bottom - plot.top);
+    // Lines drawn side by side keep room for their spread inside the plot.
+    const inset = data.sideBySide ? (shownSeries.length * 1.5) / 2 + 1 : 0;
+    const yOf = (v: number) =>
+      plot.bottom - inset - ((v - ticks.low) / (ticks.high - ticks.low)) * (plot.bottom - plot.top - 2 * inset);
     const step = count > 1 ? (plot.right - plot.left) / (count - 1) : 0;
     const xOf = (point: number) => (count > 1 ? plot.left + step * point : (plot.left + plot.right) / 2);
 
