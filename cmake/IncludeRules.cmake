@@ -11,7 +11,8 @@ set(DELOVAR_LIBRARIES
   core=delovar_core forms=delovar_forms game=delovar_game finance=delovar_finance assets=delovar_assets
   season=delovar_season health=delovar_health casino=delovar_casino journal=delovar_journal
   persist=delovar_persist play=delovar_rules replay=delovar_replay
-  qt=delovar_qt qt/charts=delovar_charts qt/pictures=delovar_pictures)
+  qt=delovar_qt qt/charts=delovar_charts qt/pictures=delovar_pictures
+  tools/pictures-svg=delovar-pictures-svg)
 
 # Makes `root` a folder of links to the given folders and headers.
 function(delovar_include_root root)

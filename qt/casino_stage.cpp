@@ -135,7 +135,7 @@ void CasinoStage::paintReels(QPainter& painter) const {
         QPainterPath round;
         round.addEllipse(QRectF(window));
         painter.setClipPath(round);
-        painter.fillRect(window, QColor(250, 250, 245));
+        painter.fillRect(window, drawings::kReelBackground);
         for (int face = static_cast<int>(std::floor(rolled)) - 1; face <= static_cast<int>(std::floor(rolled)) + 1;
              ++face) {
             const QRectF at(window.left(), window.top() + (rolled - face) * window.height(), window.width(),

@@ -2,11 +2,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 
 namespace delovar::qt::design {
+
+bool drawsToSvg(const QPainter& p) { return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::SVG; }
 
 void centredText(QPainter& p, QPointF centre, qreal pixelSize, qreal maxWidth, const QString& text,
                  const QColor& colour, bool bold) {
@@ -23,9 +26,17 @@ void centredText(QPainter& p, QPointF centre, qreal pixelSize, qreal maxWidth, c
     p.save();
     p.translate(centre);
     p.scale(scale, scale);
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(QPointF(-box.center().x(), -box.center().y()), text);
+    const QPointF origin(-box.center().x(), -box.center().y());
+    if (drawsToSvg(p)) {
+        // As outlines, so that the picture looks the same without the font.
+        QPainterPath outlines;
+        outlines.addText(origin, font, text);
+        p.fillPath(outlines, colour);
+    } else {
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(origin, text);
+    }
     p.restore();
 }
 

@@ -10,6 +10,10 @@
 
 namespace delovar::qt::design {
 
+// Whether the painter writes SVG, which has no conical gradient and whose
+// viewers may lack the game's font: there the drawings take other means.
+bool drawsToSvg(const QPainter& p);
+
 // Maps a design of the given size onto `area`.
 inline void fit(QPainter& p, const QRectF& area, qreal width, qreal height) {
     p.translate(area.topLeft());

@@ -1,4 +1,4 @@
-// The three faces of the slot machine's reels and its pay table.
+// The three faces of the slot machine's reels and its pay table, and a reel's strip of them.
 
 #include <QPainterPath>
 
@@ -49,5 +49,16 @@ void face(QPainter& p, const QRectF& area, Mouth mouth) {
 void faceSmile(QPainter& p, const QRectF& area) { face(p, area, Mouth::Smile); }
 void faceStraight(QPainter& p, const QRectF& area) { face(p, area, Mouth::Straight); }
 void faceFrown(QPainter& p, const QRectF& area) { face(p, area, Mouth::Frown); }
+
+void reelStrip(QPainter& p, const QRectF& area) {
+    p.fillRect(area, kReelBackground);
+    const QSizeF size(area.width(), area.width());
+    int row = 0;
+    for (Mouth mouth : {Mouth::Smile, Mouth::Frown, Mouth::Straight, Mouth::Smile}) {
+        p.save();
+        face(p, QRectF(area.topLeft() + QPointF(0, size.height() * row++), size), mouth);
+        p.restore();
+    }
+}
 
 }  // namespace delovar::qt::drawings

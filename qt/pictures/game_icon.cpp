@@ -23,21 +23,22 @@ QLinearGradient goldAcross(double left, double right) {
     return gold;
 }
 
-}  // namespace
-
-void gameIcon(QPainter& painter, const QRectF& area) {
-    // Drawn on a unit square, centred in the area.
-    const double side = std::min(area.width(), area.height());
-    painter.translate(area.center().x() - side / 2, area.center().y() - side / 2);
-    painter.scale(side, side);
-
+QLinearGradient bankersGreen() {
     QLinearGradient green(0, 0, 0, 1);
     green.setColorAt(0, QColor(0x2e, 0x8b, 0x57));
     green.setColorAt(1, QColor(0x0b, 0x3d, 0x22));
-    painter.setPen(QPen(QColor(0x06, 0x26, 0x14), 0.02));
-    painter.setBrush(green);
-    painter.drawRoundedRect(QRectF(0.03, 0.03, 0.94, 0.94), 0.18, 0.18);
+    return green;
+}
 
+// Drawing on a unit square, centred in the area.
+void onUnitSquare(QPainter& painter, const QRectF& area) {
+    const double side = std::min(area.width(), area.height());
+    painter.translate(area.center().x() - side / 2, area.center().y() - side / 2);
+    painter.scale(side, side);
+}
+
+// A coin and the rising bars, on the unit square.
+void emblem(QPainter& painter) {
     // Three bars, each taller than the last.
     const std::array<QRectF, 3> bars = {QRectF(0.44, 0.62, 0.13, 0.24), QRectF(0.61, 0.47, 0.13, 0.39),
                                         QRectF(0.78, 0.30, 0.13, 0.56)};
@@ -88,6 +89,28 @@ void gameIcon(QPainter& painter, const QRectF& area) {
     rouble.lineTo(0.31, 0.345);
     painter.setPen(QPen(kGoldDark, 0.03, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawPath(rouble);
+}
+
+}  // namespace
+
+void gameIcon(QPainter& painter, const QRectF& area) {
+    onUnitSquare(painter, area);
+    painter.setPen(QPen(QColor(0x06, 0x26, 0x14), 0.02));
+    painter.setBrush(bankersGreen());
+    painter.drawRoundedRect(QRectF(0.03, 0.03, 0.94, 0.94), 0.18, 0.18);
+    emblem(painter);
+}
+
+void gameIconFullBleed(QPainter& painter, const QRectF& area) {
+    onUnitSquare(painter, area);
+    painter.fillRect(QRectF(0, 0, 1, 1), bankersGreen());
+    // The mask keeps at least the circle of 0.4 round the middle; the
+    // emblem's corners reach 0.57 from it.
+    constexpr double kShrink = 0.68;
+    painter.translate(0.5, 0.5);
+    painter.scale(kShrink, kShrink);
+    painter.translate(-0.5, -0.5);
+    emblem(painter);
 }
 
 }  // namespace delovar::qt::drawings

@@ -14,7 +14,8 @@ struct Drawing {
 
 // Every drawing of the game by the name its picture control gives.
 // A window's icon is the drawing named "icon." followed by the window's name.
-constexpr std::array<Drawing, 19> kDrawings = {{
+// The wheel's parts and the reel's strip are for a front end that moves them itself.
+constexpr std::array<Drawing, 25> kDrawings = {{
     {"faceSmile", drawings::faceSmile},
     {"faceStraight", drawings::faceStraight},
     {"faceFrown", drawings::faceFrown},
@@ -25,6 +26,11 @@ constexpr std::array<Drawing, 19> kDrawings = {{
     {"chip60", drawings::chipOf<60>},
     {"chip100", drawings::chipOf<100>},
     {"wheel", drawings::wheel},
+    {"wheel.base", drawings::wheelBase},
+    {"wheel.pockets", drawings::wheelPockets},
+    {"wheel.cone", drawings::wheelCone},
+    {"wheel.ball", drawings::wheelBall},
+    {"reel.strip", drawings::reelStrip},
     {"slotMachine", drawings::slotMachine},
     {"entrance", drawings::entrance},
     {"icon.payvhod", drawings::entranceIcon},
@@ -34,6 +40,7 @@ constexpr std::array<Drawing, 19> kDrawings = {{
     {"icon.zdorov", drawings::doctorIcon},
     {"moreMenus", drawings::moreMenus},
     {"icon", &drawings::gameIcon},
+    {"iconFullBleed", &drawings::gameIconFullBleed},
 }};
 
 }  // namespace

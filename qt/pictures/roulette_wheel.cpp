@@ -12,25 +12,64 @@
 namespace delovar::qt::drawings {
 namespace {
 
-// The hub sits where the spin button lies in the window.
-const QPointF kHub(81.8, 64.5);
+const QPointF kHub = kWheelHub;
 constexpr qreal kOuter = 63, kPockets = 54, kCone = 34;
 constexpr qreal kRestingBall = 40;  // where the ball lies on the track at rest, degrees
 
-void design(QPainter& p, const QRectF& area) { design::fit(p, area, 160, 137); }
+void design(QPainter& p, const QRectF& area) { design::fit(p, area, kWheelDesign.width(), kWheelDesign.height()); }
 
 // The width of a number's pocket, in degrees.
 qreal pocketWidth(int number) { return number == 0 || number == 12 ? 15 : 30; }
 
+// The grain runs round the wheel, anticlockwise from `kGrainStart` degrees.
+constexpr qreal kGrainStart = 45;
+const QGradientStops kGrain = {{0, QColor(120, 62, 25)},
+                               {0.25, QColor(170, 98, 45)},
+                               {0.5, QColor(110, 55, 20)},
+                               {0.75, QColor(165, 92, 40)},
+                               {1, QColor(120, 62, 25)}};
+
+QColor grainAt(qreal at) {
+    for (qsizetype i = 1; i < kGrain.size(); ++i) {
+        const auto& [to, last] = kGrain[i];
+        const auto& [from, first] = kGrain[i - 1];
+        if (at > to) continue;
+        const qreal share = (at - from) / (to - from);
+        const auto mix = [share](int a, int b) { return qRound(a + (b - a) * share); };
+        return QColor(mix(first.red(), last.red()), mix(first.green(), last.green()), mix(first.blue(), last.blue()));
+    }
+    return kGrain.back().second;
+}
+
+// SVG has no conical gradient: there the grain is thin wedges of its colours,
+// each reaching a little under the next so that no seam shows.
+void grainInWedges(QPainter& p) {
+    constexpr int kWedges = 72;
+    constexpr qreal kWedge = 360.0 / kWedges;
+    const QRectF disc(kHub.x() - kOuter, kHub.y() - kOuter, 2 * kOuter, 2 * kOuter);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < kWedges; ++i) {
+        QPainterPath wedge;
+        wedge.moveTo(kHub);
+        wedge.arcTo(disc, kGrainStart + i * kWedge, kWedge * 1.5);
+        wedge.closeSubpath();
+        p.setBrush(grainAt((i + 0.5) / kWedges));
+        p.drawPath(wedge);
+    }
+}
+
 void rim(QPainter& p) {
-    QConicalGradient wood(kHub, 45);
-    wood.setColorAt(0, QColor(120, 62, 25));
-    wood.setColorAt(0.25, QColor(170, 98, 45));
-    wood.setColorAt(0.5, QColor(110, 55, 20));
-    wood.setColorAt(0.75, QColor(165, 92, 40));
-    wood.setColorAt(1, QColor(120, 62, 25));
-    p.setPen(QPen(QColor(60, 30, 10), 1.2));
-    p.setBrush(wood);
+    const QPen edge(QColor(60, 30, 10), 1.2);
+    if (design::drawsToSvg(p)) {
+        grainInWedges(p);
+        p.setPen(edge);
+        p.setBrush(Qt::NoBrush);
+    } else {
+        QConicalGradient wood(kHub, kGrainStart);
+        wood.setStops(kGrain);
+        p.setPen(edge);
+        p.setBrush(wood);
+    }
     p.drawEllipse(kHub, kOuter, kOuter);
     p.setPen(QPen(QColor(215, 175, 80), 1.4));
     p.setBrush(Qt::NoBrush);
@@ -70,23 +109,15 @@ void ball(QPainter& p, qreal angle, qreal radius) {
     p.restore();
 }
 
-}  // namespace
-
-qreal wheelPocketAngle(int number) {
-    if (number == 0) return 0;
-    if (number == 12) return 345;
-    return 30.0 * number - 7.5;
-}
-
-void wheel(QPainter& p, const QRectF& area) {
-    design(p, area);
-    // A soft shadow under the wheel.
+// A soft shadow under the wheel, and its rim.
+void base(QPainter& p) {
     design::litEllipse(p, kHub + QPointF(2, 4), kOuter + 6, kOuter + 6, kHub + QPointF(2, 4), kOuter + 6,
                        {{0.85, QColor(0, 0, 0, 90)}, {1, QColor(0, 0, 0, 0)}}, Qt::NoPen);
     rim(p);
-    pockets(p, 0);
+}
 
-    // The brass cone and its turret.
+// The brass cone and its turret.
+void cone(QPainter& p) {
     design::litEllipse(p, kHub, kCone, kCone, kHub - QPointF(10, 10), kCone * 1.6,
                        {{0, QColor(255, 238, 170)}, {0.5, QColor(215, 165, 60)}, {1, QColor(140, 95, 25)}},
                        QPen(QColor(110, 70, 15), 1.0));
@@ -101,8 +132,42 @@ void wheel(QPainter& p, const QRectF& area) {
     p.setPen(QPen(QColor(110, 70, 15), 1.0));
     p.setBrush(QColor(200, 150, 55));
     p.drawEllipse(kHub, 12.5, 12.5);
+}
 
+}  // namespace
+
+qreal wheelPocketAngle(int number) {
+    if (number == 0) return 0;
+    if (number == 12) return 345;
+    return 30.0 * number - 7.5;
+}
+
+void wheel(QPainter& p, const QRectF& area) {
+    design(p, area);
+    base(p);
+    pockets(p, 0);
+    cone(p);
     ball(p, kRestingBall, kWheelTrack);
+}
+
+void wheelBase(QPainter& p, const QRectF& area) {
+    design(p, area);
+    base(p);
+}
+
+void wheelPockets(QPainter& p, const QRectF& area) {
+    design(p, area);
+    pockets(p, 0);
+}
+
+void wheelCone(QPainter& p, const QRectF& area) {
+    design(p, area);
+    cone(p);
+}
+
+void wheelBall(QPainter& p, const QRectF& area) {
+    design(p, area);
+    ball(p, 0, kWheelTrack);
 }
 
 void wheelInMotion(QPainter& p, const QRectF& area, const WheelPose& pose) {
