@@ -1,0 +1,462 @@
+"""The browser page in headless Chromium: a game started, played, undone,
+saved and loaded, kept across a closed browser, shared by two tabs, played
+with the network cut, named for screen readers, drawn whole on a desktop and
+a phone, and equal click for click to delovar-replay from the same seed.
+
+    DELOVAR_WEB_DIR=build/web DELOVAR_REPLAY=build/plain/replay/delovar-replay \
+        python3 tests/web/test_page.py [TestCase]
+
+Screenshots of every window go to DELOVAR_WEB_SHOTS when it is set."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+SEED = 5
+MAIN = "Delovar"
+
+
+def shots_dir():
+    return os.environ.get("DELOVAR_WEB_SHOTS")
+
+
+def shot(page, name):
+    folder = shots_dir()
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        page.screenshot(os.path.join(folder, f"{name}.png"))
+
+
+def close_messages(page, told=None):
+    """OK on every message box the click brings, noting (title, text); then waits for rest."""
+    while True:
+        page.wait(lambda: page.box() is not None or page.js(
+            "return !window.delovarPage.isBusy() && document.documentElement.dataset.ready === 'true'"),
+            "a box or the page at rest")
+        kind = page.box()
+        if kind is None:
+            return told
+        if kind != "message":
+            raise AssertionError(f"an unexpected {kind} box: {page.box_text('title')!r} {page.box_text('text')!r}")
+        if told is not None:
+            told.append((page.box_text("title"), page.box_text("text")))
+        page.answer()
+
+
+def play(page, window, control, told=None):
+    page.click(window, control)
+    return close_messages(page, told)
+
+
+def main_texts(page):
+    """Every text box and check box of the main window as it shows now."""
+    return page.js("""
+        const out = {};
+        for (const e of document.querySelectorAll("[data-window='Delovar'] input[data-control]"))
+            out[e.dataset.control] = e.type === 'checkbox' ? (e.checked ? 1 : 0) : e.value;
+        delete out['txthelp'];
+        return out;""")
+
+
+class WebTest(unittest.TestCase):
+    folder = None
+    server = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = harness.web_dir()
+        cls.server = harness.Server(cls.folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.server:
+            cls.server.stop()
+
+    def browse(self, **options):
+        driver = harness.browser(**options)
+        self.addCleanup(harness.quit_quietly, driver)
+        return harness.Page(driver)
+
+    def new_game(self, page, query=f"?seed={SEED}&data=fresh", name="Тест", age="30"):
+        page.open(self.server.url(query))
+        harness.start_new_game(page, name, age)
+
+
+class NewGameAndSeason(WebTest):
+    def test_questions_then_a_season(self):
+        page = self.browse()
+        page.open(self.server.url(f"?seed={SEED}&data=fresh"))
+        self.assertEqual(page.wait_box(), "input")
+        self.assertEqual(page.box_text("title"), "Имя")
+        self.assertEqual(page.box_text("prompt"), "Введите имя")
+        shot(page, "box-name")
+        page.answer("Пётр")
+        page.wait_box("input")
+        self.assertEqual(page.box_text("answer"), "18")  # the age's default answer
+        page.answer("30")
+        page.idle()
+        shot(page, "Delovar")
+        self.assertEqual(page.value(MAIN, "txtname"), "Пётр")
+        self.assertEqual(page.value(MAIN, "txtbirzday"), "30")
+        self.assertIn("Весна", page.value(MAIN, "txtvremia"))
+
+        page.click(MAIN, "cmdendturn")
+        page.wait(lambda: "et" in page.open_windows(), "the season's results")
+        close_messages(page)
+        shot(page, "et")
+        # The results are modal: the main window takes no click under them.
+        self.assertEqual(page.js("return document.querySelector(\"[data-window='Delovar']\").inert"), True)
+        play(page, "et", "cmdok")
+        self.assertNotIn("et", page.open_windows())
+        self.assertIn("Лето", page.value(MAIN, "txtvremia"))
+
+    def test_cancel_at_the_name_still_asks_the_age(self):
+        page = self.browse()
+        page.open(self.server.url(f"?seed={SEED}&data=fresh"))
+        page.wait_box("input")
+        page.answer(button="cancel")
+        page.wait_box("input")
+        self.assertEqual(page.box_text("title"), "Возраст")
+        # Esc is Cancel too.
+        page.driver.find_element(By.CSS_SELECTOR, "dialog[open] [data-control='answer']").send_keys(Keys.ESCAPE)
+        page.idle()
+        self.assertEqual(page.open_windows()[0], MAIN)
+
+
+class Undo(WebTest):
+    def test_undo_by_menu_and_by_key(self):
+        page = self.browse()
+        self.new_game(page)
+        before = main_texts(page)
+        undo = page.element(MAIN, "mnuundo")
+        self.assertFalse(undo.is_enabled(), "nothing to undo at the start")
+        play(page, MAIN, "cmdraboci")
+        hired = main_texts(page)
+        self.assertNotEqual(hired["txtrabocii"], before["txtrabocii"])
+        page.click(MAIN, "mnugame")
+        page.element(MAIN, "mnuundo").click()
+        close_messages(page)
+        self.assertEqual(main_texts(page), before)
+        self.assertFalse(page.element(MAIN, "mnuundo").is_enabled())
+
+        play(page, MAIN, "cmdraboci")
+        self.assertEqual(main_texts(page), hired)
+        page.driver.find_element(By.TAG_NAME, "body").send_keys(Keys.CONTROL, "z")
+        page.wait(lambda: main_texts(page) == before, "Ctrl+Z to undo")
+
+
+class SaveAndLoad(WebTest):
+    def test_saved_game_downloads_and_loads_back(self):
+        with harness.temporary_folder("delovar-downloads-") as downloads:
+            page = self.browse(downloads=downloads)
+            self.new_game(page)
+            play(page, MAIN, "cmdraboci")
+            saved = main_texts(page)
+            page.click(MAIN, "cmdsave")
+            page.wait_box("input")
+            shot(page, "box-save")
+            page.answer("партия")
+            close_messages(page)
+            kpx = harness.wait_for_file(downloads, ".kpx")
+            self.assertTrue(os.path.basename(kpx).startswith("партия"))
+            with open(kpx, "rb") as f:
+                self.assertGreater(len(f.read()), 100)
+
+            play(page, MAIN, "cmdraboci")
+            self.assertNotEqual(main_texts(page), saved)
+            page.click(MAIN, "cmdload")
+            page.wait_box("input")
+            offered = page.js("return [...document.querySelectorAll(\"dialog[open] [data-control='offered'] option\")]"
+                              ".map(o => o.value);")
+            self.assertIn("партия", offered)
+            shot(page, "box-load")
+            page.driver.find_element(By.CSS_SELECTOR, "dialog[open] [data-control='offered'] option[value='партия']").click()
+            self.assertEqual(page.box_text("answer"), "партия")
+            page.answer()
+            close_messages(page)
+            self.assertEqual(main_texts(page), saved)
+
+
+class KeptAcrossBrowsers(WebTest):
+    def test_closed_browser_resumes_exactly(self):
+        with harness.temporary_folder("delovar-profile-") as profile:
+            page = self.browse(profile=profile)
+            self.new_game(page, query=f"?seed={SEED}", name="Сохранённый")
+            play(page, MAIN, "cmdraboci")
+            play(page, MAIN, "cmdendturn")
+            play(page, "et", "cmdok")
+            kept = main_texts(page)
+            page.driver.quit()
+
+            again = self.browse(profile=profile)
+            again.open(self.server.url())
+            again.idle()  # no question: the kept game is resumed
+            self.assertEqual(main_texts(again), kept)
+
+            # ?data=fresh touches none of it.
+            again.driver.quit()
+            fresh = self.browse(profile=profile)
+            fresh.open(self.server.url("?data=fresh"))
+            self.assertEqual(fresh.wait_box("input"), "input")
+
+
+class TwoTabs(WebTest):
+    def test_second_tab_is_told_and_keeps_nothing(self):
+        with harness.temporary_folder("delovar-profile-") as profile:
+            page = self.browse(profile=profile)
+            self.new_game(page, query=f"?seed={SEED}")
+            first_tab = page.driver.current_window_handle
+            kept = main_texts(page)
+            self.assertTrue(page.js("return document.getElementById('page-notice').hidden"))
+
+            page.driver.switch_to.new_window("tab")
+            page.open(self.server.url())
+            page.wait_box("message")
+            self.assertIn("сохраняться не будет", page.box_text("text"))
+            page.answer()
+            harness.start_new_game(page, "Вторая")  # a game of its own, as a second copy of the program
+            notice = page.js("const n = document.getElementById('page-notice'); return n.hidden ? '' : n.textContent;")
+            self.assertIn("другой вкладке", notice)
+            shot(page, "second-tab")
+            play(page, MAIN, "cmdraboci")
+            play(page, MAIN, "cmdendturn")
+            play(page, "et", "cmdok")
+            page.driver.close()
+
+            page.driver.switch_to.window(first_tab)
+            page.driver.refresh()
+            page.idle()
+            self.assertEqual(main_texts(page), kept)
+
+
+class Offline(WebTest):
+    def test_reload_without_network(self):
+        server = harness.Server(self.folder)
+        page = self.browse()
+        page.open(server.url(f"?seed={SEED}"))
+        harness.start_new_game(page, "Без сети")
+        page.wait(lambda: page.js("return !!navigator.serviceWorker.controller"), "the service worker")
+        page.wait(lambda: page.js("return caches.keys().then(k => k.length > 0)"), "the cache")
+        server.stop()
+        page.driver.refresh()
+        page.idle()
+        self.assertEqual(page.value(MAIN, "txtname"), "Без сети")
+
+
+def control_kinds(page):
+    return page.js("const kinds = {}; for (const f of window.delovarPage.engine.forms())"
+                   " for (const c of f.controls) kinds[f.name + '/' + c.name] = c.kind; return kinds;")
+
+
+class AccessibleNames(WebTest):
+    def check_window(self, page, window, kinds):
+        for element in page.driver.find_elements(By.CSS_SELECTOR, f"[data-window='{window}'] [data-control]"):
+            control = element.get_attribute("data-control")
+            if kinds.get(f"{window}/{control}") == "Line" or not element.is_displayed():
+                continue  # a line is drawn only; a hidden control is not there
+            self.assertNotEqual(element.accessible_name.strip(), "", f"{window}.{control} has no accessible name")
+
+    def test_every_control_is_named(self):
+        page = self.browse()
+        self.new_game(page)
+        kinds = control_kinds(page)
+        self.check_window(page, MAIN, kinds)
+        expected = {"txtnalichnie": "Наличные", "chkbar": "Продать бар (если есть)", "cmdendturn": "Конец сезона",
+                    "txtcenabara": "Бар: цена в этом сезоне", "txthelp": "Здесь пояснение к тому, над чем стоит мышь"}
+        for control, name in expected.items():
+            self.assertEqual(page.element(MAIN, control).accessible_name, name)
+        play(page, MAIN, "cmdkazino")
+        page.wait(lambda: "payvhod" in page.open_windows(), "the casino's entrance")
+        self.check_window(page, "payvhod", kinds)
+        play(page, "payvhod", "cmdpay")
+        page.wait(lambda: "kazino" in page.open_windows(), "the casino")
+        self.check_window(page, "kazino", kinds)
+        self.assertEqual(page.element("kazino", "cmdgo").accessible_name, "Крутить рулетку")
+
+
+class NothingClipped(WebTest):
+    GEOMETRY = """
+        const win = document.querySelector(`[data-window='${arguments[0]}']`);
+        const form = window.delovarPage.engine.forms().find(f => f.name === arguments[0]);
+        const box = e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+        const controls = [];
+        for (const c of form.controls) {
+            const e = win.querySelector(`[data-control='${CSS.escape(c.name)}']`);
+            if (!e || e.hidden || c.kind === 'Menu' || c.kind === 'MenuItem' || c.kind === 'Line') continue;
+            // Placed outside its window by the form itself (a picture that runs under the edge).
+            const holder = c.frame ? form.controls.find(f => f.name === c.frame) : null;
+            const left = c.left + (holder ? holder.left : 0), top = c.top + (holder ? holder.top : 0);
+            if (left < 0 || top < 0 || left + c.width > form.width || top + c.height > form.height) continue;
+            const text = e.querySelector('span') || e;
+            controls.push({name: c.name, box: box(e),
+                           clippedText: (c.kind === 'Button' || c.kind === 'Label') &&
+                                        (text.scrollWidth > e.clientWidth + 1 || text.scrollHeight > e.clientHeight + 1)});
+        }
+        return {window: box(win), client: box(win.querySelector('.client')),
+                viewport: [0, 0, document.documentElement.clientWidth, window.innerHeight], controls};"""
+
+    def check(self, page, window):
+        g = page.js(self.GEOMETRY, window)
+        slack = 1.0
+        vl, vt, vr, vb = g["viewport"]
+        wl, wt, wr, wb = g["window"]
+        self.assertTrue(wl >= vl - slack and wt >= vt - slack and wr <= vr + slack and wb <= vb + slack,
+                        f"{window} {g['window']} outside the viewport {g['viewport']}")
+        cl, ct, cr, cb = g["client"]
+        for c in g["controls"]:
+            l, t, r, b = c["box"]
+            self.assertTrue(l >= cl - slack and t >= ct - slack and r <= cr + slack and b <= cb + slack,
+                            f"{window}.{c['name']} {c['box']} outside its window {g['client']}")
+            self.assertFalse(c["clippedText"], f"the caption of {window}.{c['name']} is cut")
+
+    def run_at(self, width, height, mobile):
+        page = self.browse(width=width, height=height, mobile=mobile)
+        self.new_game(page)
+        self.check(page, MAIN)
+        shot(page, f"Delovar-{width}x{height}")
+        play(page, MAIN, "cmdendturn")
+        self.check(page, "et")
+        play(page, "et", "cmdok")
+        play(page, MAIN, "cmdkazino")
+        self.check(page, "payvhod")
+        shot(page, f"payvhod-{width}x{height}")
+        play(page, "payvhod", "cmdpay")
+        self.check(page, "kazino")
+        shot(page, f"kazino-{width}x{height}")
+
+    def test_desktop_1280x800(self):
+        self.run_at(1280, 800, False)
+
+    def test_phone_360x740(self):
+        self.run_at(360, 740, True)
+
+
+def choose(page, menu, item):
+    page.click(MAIN, menu)
+    page.click(MAIN, item)
+
+
+class JournalAndRecords(WebTest):
+    def test_charts_events_and_records(self):
+        page = self.browse()
+        self.new_game(page)
+        for _ in range(3):
+            play(page, MAIN, "cmdendturn")
+            play(page, "et", "cmdok")
+        choose(page, "mnujournalmenu", "mnujournal")
+        page.wait(lambda: "journal" in page.open_windows(), "the journal")
+        seasons = page.js("return window.delovarPage.engine.journal().history.length")
+        self.assertGreaterEqual(seasons, 3)
+        journal = "[data-window='journal']"
+        # Four lines of money, each with a dot a season.
+        lines = page.js(f"return document.querySelectorAll(\"{journal} .tab-page:not([hidden]) polyline\").length")
+        self.assertEqual(lines, 4)
+        shot(page, "journal-fortune")
+        for tab, name in ((1, "exchange"), (2, "events"), (3, "records")):
+            page.driver.find_element(By.CSS_SELECTOR, f"{journal} #journal-tab-{tab}").click()
+            shot(page, f"journal-{name}")
+        headings = page.js(f"return document.querySelectorAll(\"{journal} .events h3\").length")
+        self.assertEqual(headings, seasons)
+        page.driver.find_element(By.CSS_SELECTOR, f"{journal} .closebox").click()
+        close_messages(page)
+        self.assertNotIn("journal", page.open_windows())
+
+        choose(page, "mnujournalmenu", "mnurecords")
+        page.wait(lambda: "records" in page.open_windows(), "the records")
+        counts = page.js("return document.querySelector(\"[data-window='records'] .counts\").textContent")
+        self.assertIn("Сыграно игр: 0", counts)
+        shot(page, "records")
+
+
+class CasinoMotion(WebTest):
+    def spin(self, page):
+        play(page, "kazino", "Command2")  # 10 chips, one stake
+        play(page, "kazino", "cmds1")
+        page.click("kazino", "cmdgo")
+
+    def test_wheel_turns_before_the_result_is_told(self):
+        page = self.browse()
+        self.new_game(page)
+        play(page, MAIN, "cmdkazino")
+        play(page, "payvhod", "cmdpay")
+        self.spin(page)
+        page.wait(lambda: page.js("return !!document.querySelector('.motion-cover')"), "the wheel to turn")
+        shot(page, "kazino-moving")
+        self.assertIsNone(page.box(), "the result is told once the wheel has stopped")
+        close_messages(page)
+        self.assertFalse(page.js("return !!document.querySelector('.motion-cover')"))
+        self.assertTrue(page.js("return !!document.querySelector(\"[data-window='kazino'] .wheel-holder\")"))
+        shot(page, "kazino-stopped")
+
+        play(page, "kazino", "cmdexit")
+        choose(page, "mnuview", "mnuanimation")
+        self.assertEqual(page.element(MAIN, "mnuanimation").get_attribute("aria-checked"), "false")
+        play(page, MAIN, "cmdkazino")
+        play(page, "payvhod", "cmdpay")
+        self.spin(page)
+        page.wait(lambda: page.box() is not None or not page.js("return window.delovarPage.isBusy()"), "the spin")
+        self.assertFalse(page.js("return !!document.querySelector('.motion-cover')"), "no motion with Анимация off")
+
+
+def unquote(text):
+    assert text.startswith('"') and text.endswith('"'), text
+    out, i, body = [], 0, text[1:-1]
+    escapes = {'"': '"', "\\": "\\", "r": "\r", "n": "\n"}
+    while i < len(body):
+        if body[i] == "\\" and i + 1 < len(body):
+            out.append(escapes.get(body[i + 1], body[i + 1]))
+            i += 2
+        else:
+            out.append(body[i])
+            i += 1
+    return "".join(out)
+
+
+class SameAsReplay(WebTest):
+    # Clicks of a few seasons, a message box among them (a bar with no worker).
+    CLICKS = ["cmdbar", "cmdraboci", "cmdbar", "cmdmicrosoftp", "cmdendturn", "et.cmdok", "cmd1000p",
+              "cmdzabegalovka", "cmdendturn", "et.cmdok", "cmd10000vp", "cmdendturn", "et.cmdok"]
+
+    def replay(self, names):
+        replay = os.environ.get("DELOVAR_REPLAY")
+        if not replay:
+            self.skipTest("DELOVAR_REPLAY names no delovar-replay")
+        script = [f"seed {SEED}", 'answer "Тест"', 'answer "30"', "start"]
+        script += [f"click {c}" for c in self.CLICKS]
+        script += [f"print {n}.{'Value' if n.startswith('chk') else 'Text'}" for n in names]
+        with tempfile.TemporaryDirectory(prefix="delovar-replay-") as data:
+            done = subprocess.run([replay, "--data", data, "-"], input="\n".join(script) + "\n",
+                                  capture_output=True, text=True, check=True)
+        messages, values = [], {}
+        for line in done.stdout.splitlines():
+            if line.startswith("message "):
+                title, _, text = line[len("message "):].partition('" "')
+                messages.append((unquote(title + '"'), unquote('"' + text).replace("\r\n", "\n")))
+            elif " = " in line:
+                name, _, value = line.partition(" = ")
+                values[name.rsplit(".", 1)[0]] = unquote(value) if value.startswith('"') else int(value)
+        return messages, values
+
+    def test_page_plays_the_replays_game(self):
+        page = self.browse()
+        self.new_game(page)
+        told = []
+        for click in self.CLICKS:
+            window, _, control = click.rpartition(".")
+            play(page, window or MAIN, control, told)
+        shown = main_texts(page)
+        messages, values = self.replay(sorted(shown))
+        self.assertEqual(told, messages)
+        self.assertEqual(shown, values)
+
+
+if __name__ == "__main__":
+    unittest.main()

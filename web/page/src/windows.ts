@@ -1,0 +1,370 @@
+// A window drawn from its form: every control an element named after it
+// (data-control), placed by its twips in the window's client area, below the
+// menu bar of a form with menus. The window shows its model and reports the
+// player's clicks, mouse moves and closing; it decides nothing itself.
+// Showing a model touches only what changed since the last one.
+
+import type { ControlSpecJson, ControlStateJson, FormJson, WindowJson } from "./contract";
+import { kMainWindow } from "./contract";
+import { fitCaption, fitLineHeight, kWindowPoints, pointsToPx } from "./fit";
+import { MenuBar } from "./menus";
+import { spokenFor } from "./names";
+
+export interface WindowActions {
+  click(control: string): void;  // menu items too
+  hover(control: string): void;
+  close(): void;  // the close box, and Esc in a secondary window
+}
+
+// 15 twips make one pixel; edges are converted, not sizes, so that controls
+// which meet in twips meet on screen.
+export function px(twips: number): number {
+  return Math.round(twips / 15);
+}
+
+interface Shown {
+  text?: string;
+  value?: number;
+  visible?: boolean;
+  enabled?: boolean;
+}
+
+interface ControlView {
+  spec: ControlSpecJson;
+  element: HTMLElement;
+  caption: HTMLElement;  // where its text goes (the element itself for most)
+  shown: Shown;
+}
+
+const kSvg = "http://www.w3.org/2000/svg";
+
+function place(element: HTMLElement, spec: ControlSpecJson): void {
+  const left = px(spec.left);
+  const top = px(spec.top);
+  // A check box's square is drawn as the desktop's, inside its box.
+  const inset = spec.kind === "CheckBox" ? 2 : 0;
+  element.style.left = `${left + inset}px`;
+  element.style.top = `${top + inset}px`;
+  element.style.width = `${px(spec.left + spec.width) - left - 2 * inset}px`;
+  element.style.height = `${px(spec.top + spec.height) - top - 2 * inset}px`;
+}
+
+function boxWidth(spec: ControlSpecJson): number {
+  return px(spec.left + spec.width) - px(spec.left);
+}
+
+function boxHeight(spec: ControlSpecJson): number {
+  return px(spec.top + spec.height) - px(spec.top);
+}
+
+// The game's texts break lines with "\r\n".
+export function displayText(text: string): string {
+  return text.replace(/\r\n/g, "\n");
+}
+
+export class FormView {
+  readonly element: HTMLElement;
+  readonly client: HTMLElement;
+  readonly title: HTMLElement | null = null;
+  private readonly controls = new Map<string, ControlView>();
+  private readonly menuBar: MenuBar | null = null;
+  private readonly defaultButton: ControlView | null = null;
+  private hovered = "";
+  private caption = "";
+
+  constructor(readonly form: FormJson, private readonly actions: WindowActions) {
+    const main = form.name === kMainWindow;
+    this.element = document.createElement("section");
+    this.element.className = main ? "window main" : "window";
+    this.element.dataset.window = form.name;
+    this.element.setAttribute("aria-label", form.caption);
+    if (!main) {
+      this.title = this.makeTitleBar();
+      this.element.append(this.title);
+    }
+    if (form.controls.some((c) => c.kind === "Menu")) {
+      this.menuBar = new MenuBar(form, (item) => actions.click(item));
+      this.element.append(this.menuBar.element);
+    }
+    this.client = document.createElement("div");
+    this.client.className = "client";
+    this.client.style.width = `${px(form.width)}px`;
+    this.client.style.height = `${px(form.height)}px`;
+    this.element.append(this.client);
+    this.build();
+    this.defaultButton = [...this.controls.values()].find((c) => c.spec.defaultButton) ?? null;
+    this.watch();
+  }
+
+  private makeTitleBar(): HTMLElement {
+    const bar = document.createElement("div");
+    bar.className = "titlebar";
+    const caption = document.createElement("span");
+    caption.className = "caption";
+    caption.textContent = this.form.caption;
+    bar.append(caption);
+    if (this.form.closeBox) {
+      const close = document.createElement("button");
+      close.className = "closebox";
+      close.type = "button";
+      close.textContent = "✕";
+      close.title = "Закрыть";
+      close.setAttribute("aria-label", "Закрыть");
+      close.addEventListener("click", () => this.actions.close());
+      bar.append(close);
+    }
+    return bar;
+  }
+
+  // Frames first, so that every control finds its frame; the controls of
+  // the window itself then lie over the frames.
+  private build(): void {
+    for (const frames of [true, false]) {
+      for (const spec of this.form.controls) {
+        if ((spec.kind === "Frame") !== frames || spec.kind === "Menu" || spec.kind === "MenuItem") continue;
+        const holder = spec.frame === "" ? this.client : this.controls.get(spec.frame)?.element;
+        if (!holder) throw new Error(`control ${spec.name} of ${this.form.name} is in an unknown frame`);
+        const view = this.createControl(spec);
+        holder.append(view.element);
+        this.controls.set(spec.name, view);
+      }
+    }
+  }
+
+  private createControl(spec: ControlSpecJson): ControlView {
+    let element: HTMLElement;
+    let caption: HTMLElement | null = null;
+    switch (spec.kind) {
+      case "Button": {
+        const button = document.createElement("button");
+        button.type = "button";
+        caption = document.createElement("span");
+        button.append(caption);
+        element = button;
+        break;
+      }
+      case "CheckBox": {
+        const box = document.createElement("input");
+        box.type = "checkbox";
+        element = box;
+        break;
+      }
+      case "TextBox": {
+        const box = spec.multiLine ? document.createElement("textarea") : document.createElement("input");
+        box.readOnly = true;
+        if (!spec.multiLine) {
+          const height = boxHeight(spec);
+          const framed = !spec.faceColour && pointsToPx(kWindowPoints) * 1.17 <= height - 2;
+          box.classList.toggle("framed", framed);
+          box.classList.toggle("face", spec.faceColour);
+          box.style.fontSize = `${fitLineHeight(kWindowPoints, height - (framed ? 2 : 0))}px`;
+        }
+        element = box;
+        break;
+      }
+      case "Label":
+        element = document.createElement("div");
+        caption = document.createElement("span");
+        element.append(caption);
+        break;
+      case "Frame": {
+        element = document.createElement("div");
+        element.setAttribute("role", "group");
+        caption = document.createElement("span");
+        caption.className = "legend";
+        element.append(caption);
+        break;
+      }
+      case "Picture": {
+        if (spec.picture === "") {
+          element = document.createElement("div");
+          element.setAttribute("role", "img");
+        } else {
+          const image = document.createElement("img");
+          image.src = `pictures/${spec.picture}.svg`;
+          image.draggable = false;
+          // Until its drawing is there, a picture is an empty box.
+          image.addEventListener("error", () => image.classList.add("missing"), { once: true });
+          element = image;
+        }
+        break;
+      }
+      case "Line":
+        element = this.createLine(spec);
+        break;
+      default:
+        throw new Error(`${spec.kind} ${spec.name} is no control of a window's client`);
+    }
+    element.classList.add("control", spec.kind.toLowerCase());
+    element.dataset.control = spec.name;
+    if (spec.kind !== "Line") place(element, spec);
+    if (spec.fontPoints > 0) element.style.fontSize = `${pointsToPx(spec.fontPoints)}px`;
+    if (spec.tip !== "") element.title = spec.tip;
+    this.name(element, spec);
+    if (spec.hiddenAtStart) element.hidden = true;
+    return { spec, element, caption: caption ?? element, shown: {} };
+  }
+
+  private name(element: HTMLElement, spec: ControlSpecJson): void {
+    if (spec.kind === "Line") return;
+    const spoken = spokenFor(spec, this.form);
+    if (spoken.name !== "") {
+      if (element instanceof HTMLImageElement) element.alt = spoken.name;
+      element.setAttribute("aria-label", spoken.name);
+    }
+    if (spoken.description !== "") element.setAttribute("aria-description", spoken.description);
+  }
+
+  // A line keeps X1 Y1 X2 Y2 in its place; it is drawn in a box around it.
+  private createLine(spec: ControlSpecJson): HTMLElement {
+    const x1 = px(spec.left), y1 = px(spec.top), x2 = px(spec.width), y2 = px(spec.height);
+    const left = Math.min(x1, x2), top = Math.min(y1, y2);
+    const holder = document.createElement("div");
+    holder.setAttribute("aria-hidden", "true");
+    holder.style.left = `${left}px`;
+    holder.style.top = `${top}px`;
+    holder.style.width = `${Math.abs(x2 - x1) + 1}px`;
+    holder.style.height = `${Math.abs(y2 - y1) + 1}px`;
+    const svg = document.createElementNS(kSvg, "svg");
+    svg.setAttribute("width", "100%");
+    svg.setAttribute("height", "100%");
+    const line = document.createElementNS(kSvg, "line");
+    line.setAttribute("x1", String(x1 - left + 0.5));
+    line.setAttribute("y1", String(y1 - top + 0.5));
+    line.setAttribute("x2", String(x2 - left + 0.5));
+    line.setAttribute("y2", String(y2 - top + 0.5));
+    svg.append(line);
+    holder.append(svg);
+    return holder;
+  }
+
+  private watch(): void {
+    this.element.addEventListener("click", (event) => {
+      const view = this.controlAt(event.target);
+      if (!view) return;
+      if (view.spec.kind === "CheckBox") event.preventDefault();  // the game ticks it, not the browser
+      if (view.spec.kind === "Button" || view.spec.kind === "CheckBox") this.actions.click(view.spec.name);
+    });
+    this.element.addEventListener("mouseover", (event) => this.hoverAt(event.target));
+    this.element.addEventListener("focusin", (event) => this.hoverAt(event.target));
+    this.element.addEventListener("keydown", (event) => this.key(event));
+  }
+
+  private controlAt(target: EventTarget | null): ControlView | null {
+    if (!(target instanceof Element)) return null;
+    const element = target.closest<HTMLElement>("[data-control]");
+    if (!element || !this.client.contains(element)) return null;
+    return this.controls.get(element.dataset.control ?? "") ?? null;
+  }
+
+  private hoverAt(target: EventTarget | null): void {
+    const view = this.controlAt(target);
+    if (!view || view.spec.name === this.hovered) return;
+    this.hovered = view.spec.name;
+    this.actions.hover(view.spec.name);
+  }
+
+  // The long press of a touch screen tells the hint as a mouse over it does.
+  hoverControl(name: string): void {
+    this.hovered = name;
+    this.actions.hover(name);
+  }
+
+  private key(event: KeyboardEvent): void {
+    if (event.key === "Escape" && this.form.closeBox && this.form.name !== kMainWindow) {
+      event.preventDefault();
+      this.actions.close();
+      return;
+    }
+    // Enter where no button has the focus presses the window's default button.
+    const plain = !event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey;
+    if (event.key === "Enter" && plain && this.defaultButton && !(event.target instanceof HTMLButtonElement)) {
+      if (this.defaultButton.element.hidden) return;
+      event.preventDefault();
+      this.actions.click(this.defaultButton.spec.name);
+    }
+  }
+
+  menu(): MenuBar | null {
+    return this.menuBar;
+  }
+
+  control(name: string): HTMLElement | null {
+    return this.controls.get(name)?.element ?? null;
+  }
+
+  focusFirst(): void {
+    const target = this.defaultButton && !this.defaultButton.element.hidden ? this.defaultButton.element : null;
+    (target ?? this.element.querySelector<HTMLElement>("button:not([hidden]), input:not([hidden])"))?.focus({ preventScroll: true });
+  }
+
+  show(model: WindowJson): void {
+    for (const [name, state] of Object.entries(model.controls)) {
+      const view = this.controls.get(name);
+      if (view) this.showControl(view, state);
+    }
+    this.menuBar?.show(model);
+    if (model.caption !== this.caption) {
+      this.caption = model.caption;
+      if (this.title) this.title.querySelector(".caption")!.textContent = model.caption;
+      this.element.setAttribute("aria-label", model.caption);
+    }
+  }
+
+  private showControl(view: ControlView, state: ControlStateJson): void {
+    const shown = view.shown;
+    if (shown.visible !== state.visible) {
+      shown.visible = state.visible;
+      view.element.hidden = !state.visible;
+    }
+    if (shown.text !== state.text) {
+      shown.text = state.text;
+      this.showText(view, displayText(state.text));
+    }
+    if (view.spec.kind === "CheckBox" && shown.value !== state.value) {
+      shown.value = state.value;
+      (view.element as HTMLInputElement).checked = state.value !== 0;
+    }
+  }
+
+  private showText(view: ControlView, text: string): void {
+    const spec = view.spec;
+    const base = spec.fontPoints > 0 ? spec.fontPoints : kWindowPoints;
+    switch (spec.kind) {
+      case "Button": {
+        // Room the button's bevel takes on each side.
+        const fit = fitCaption(text, boxWidth(spec) - 6, boxHeight(spec) - 4, base, true);
+        view.caption.textContent = text;
+        view.caption.style.fontSize = `${fit.px}px`;
+        view.element.classList.toggle("wrap", fit.wrap);
+        break;
+      }
+      case "Label": {
+        const tall = boxHeight(spec) >= 2 * pointsToPx(base) * 1.17;
+        const fit = fitCaption(text, boxWidth(spec), boxHeight(spec), base, true);
+        view.caption.textContent = text;
+        view.element.setAttribute("aria-label", text.trim());  // a label is named by its caption
+        view.element.style.fontSize = `${fit.px}px`;
+        view.element.classList.toggle("wrap", fit.wrap);
+        view.element.classList.toggle("tall", tall);
+        break;
+      }
+      case "TextBox": {
+        const box = view.element as HTMLInputElement | HTMLTextAreaElement;
+        if (!spec.multiLine) {
+          const lineFont = fitLineHeight(kWindowPoints, boxHeight(spec) - (box.classList.contains("framed") ? 2 : 0));
+          const points = (lineFont * 72) / 96;
+          box.style.fontSize = `${fitCaption(text, boxWidth(spec) - 6, Infinity, points, false).px}px`;
+        }
+        box.value = text;
+        break;
+      }
+      case "Frame":
+        view.caption.textContent = text;
+        view.element.setAttribute("aria-label", text);
+        break;
+      default:
+        break;
+    }
+  }
+}
