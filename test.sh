@@ -18,7 +18,7 @@ for variant in plain sanitize; do
   flags=(-DDELOVAR_WERROR=ON -DCMAKE_BUILD_TYPE=Debug)
   if [ "$variant" = plain ]; then
     flags+=(-DDELOVAR_WASM_REPLAY="$PWD/build/web-engine/replay/delovar-replay.js"
-            -DDELOVAR_WEB_ENGINE_JS="$PWD/build/web/delovar.js")
+            -DDELOVAR_WEB_DIR="$PWD/build/web")
   else
     flags+=(-DDELOVAR_SANITIZE=ON)
   fi
