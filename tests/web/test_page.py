@@ -249,6 +249,22 @@ class Offline(WebTest):
         page.driver.refresh()
         page.idle()
         self.assertEqual(page.value(MAIN, "txtname"), "Без сети")
+        # The pictures the windows show, the parts the casino moves and the
+        # manifest's icons all come from the cache too.
+        missing = page.js("""return (async () => {
+            const names = new Set(window.delovarPage.engine.forms().flatMap(f => f.controls)
+                .filter(c => c.picture).map(c => `pictures/${c.picture}.svg`));
+            for (const part of ['wheel.base', 'wheel.pockets', 'wheel.cone', 'wheel.ball', 'reel.strip'])
+                names.add(`pictures/${part}.svg`);
+            const manifest = await (await fetch('manifest.webmanifest')).json();
+            for (const icon of manifest.icons) names.add(icon.src);
+            const missing = [];
+            for (const name of names)
+                if (!(await fetch(name).then(r => r.ok, () => false))) missing.push(name);
+            return [names.size, missing];
+            })();""")
+        self.assertGreater(missing[0], 20)
+        self.assertEqual(missing[1], [])
 
 
 def control_kinds(page):
