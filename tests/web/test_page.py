@@ -9,6 +9,7 @@ a phone, and equal click for click to delovar-replay from the same seed.
 Screenshots of every window go to DELOVAR_WEB_SHOTS when it is set."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -360,6 +361,12 @@ def choose(page, menu, item):
     page.click(MAIN, item)
 
 
+def choose_page_item(page, menu, item):
+    """An item the page adds to the game's menus."""
+    page.click(MAIN, menu)
+    page.driver.find_element(By.CSS_SELECTOR, f"[data-window='Delovar'] [data-page-item='{item}']").click()
+
+
 class JournalAndRecords(WebTest):
     def test_charts_events_and_records(self):
         page = self.browse()
@@ -436,30 +443,41 @@ def unquote(text):
     return "".join(out)
 
 
+def replay_program(test):
+    replay = os.environ.get("DELOVAR_REPLAY")
+    if not replay:
+        test.skipTest("DELOVAR_REPLAY names no delovar-replay")
+    return replay
+
+
+def run_replay(test, data, script, names):
+    """Plays `script` in delovar-replay with the data folder `data`, then
+    prints the main window's controls `names`: the message boxes told, as
+    (title, text), and the values printed."""
+    script = script + [f"print {n}.{'Value' if n.startswith('chk') else 'Text'}" for n in names]
+    done = subprocess.run([replay_program(test), "--data", data, "-"], input="\n".join(script) + "\n",
+                          capture_output=True, text=True, check=True)
+    messages, values = [], {}
+    for line in done.stdout.splitlines():
+        if line.startswith("message "):
+            title, _, text = line[len("message "):].partition('" "')
+            messages.append((unquote(title + '"'), unquote('"' + text).replace("\r\n", "\n")))
+        elif " = " in line:
+            name, _, value = line.partition(" = ")
+            values[name.rsplit(".", 1)[0]] = unquote(value) if value.startswith('"') else int(value)
+    return messages, values
+
+
 class SameAsReplay(WebTest):
     # Clicks of a few seasons, a message box among them (a bar with no worker).
     CLICKS = ["cmdbar", "cmdraboci", "cmdbar", "cmdmicrosoftp", "cmdendturn", "et.cmdok", "cmd1000p",
               "cmdzabegalovka", "cmdendturn", "et.cmdok", "cmd10000vp", "cmdendturn", "et.cmdok"]
 
     def replay(self, names):
-        replay = os.environ.get("DELOVAR_REPLAY")
-        if not replay:
-            self.skipTest("DELOVAR_REPLAY names no delovar-replay")
         script = [f"seed {SEED}", 'answer "Тест"', 'answer "30"', "start"]
         script += [f"click {c}" for c in self.CLICKS]
-        script += [f"print {n}.{'Value' if n.startswith('chk') else 'Text'}" for n in names]
         with tempfile.TemporaryDirectory(prefix="delovar-replay-") as data:
-            done = subprocess.run([replay, "--data", data, "-"], input="\n".join(script) + "\n",
-                                  capture_output=True, text=True, check=True)
-        messages, values = [], {}
-        for line in done.stdout.splitlines():
-            if line.startswith("message "):
-                title, _, text = line[len("message "):].partition('" "')
-                messages.append((unquote(title + '"'), unquote('"' + text).replace("\r\n", "\n")))
-            elif " = " in line:
-                name, _, value = line.partition(" = ")
-                values[name.rsplit(".", 1)[0]] = unquote(value) if value.startswith('"') else int(value)
-        return messages, values
+            return run_replay(self, data, script, names)
 
     def test_page_plays_the_replays_game(self):
         page = self.browse()
@@ -472,6 +490,124 @@ class SameAsReplay(WebTest):
         messages, values = self.replay(sorted(shown))
         self.assertEqual(told, messages)
         self.assertEqual(shown, values)
+
+
+class ZoomSteps(WebTest):
+    def width(self, page):
+        return page.js("return document.querySelector(\"[data-window='Delovar']\").getBoundingClientRect().width")
+
+    def enabled(self, page, item):
+        return page.element(MAIN, item).is_enabled()
+
+    def test_steps_up_to_the_largest_that_fits_and_back(self):
+        page = self.browse()
+        self.new_game(page)
+        natural = self.width(page)
+        # (step chosen, zoom the window is drawn at): 150% would not fit 800 px high,
+        # so "Крупнее" is greyed at 125% and its key leaves the window as it is;
+        # 75% is the smallest.
+        steps = [("mnuzoomin", 1.1), ("mnuzoomin", 1.25), ("=", 1.25), ("mnuzoomout", 1.1),
+                 ("mnuzoomnormal", 1.0), ("mnuzoomout", 0.9), ("mnuzoomout", 0.75), ("-", 0.75)]
+        for step, zoom in steps:
+            if step.startswith("mnu"):
+                choose(page, "mnuview", step)
+            else:
+                page.driver.find_element(By.TAG_NAME, "body").send_keys(Keys.CONTROL, step)
+            page.idle()
+            self.assertAlmostEqual(self.width(page) / natural, zoom, delta=0.005, msg=f"after {step}")
+            self.assertEqual(self.enabled(page, "mnuzoomin"), zoom < 1.25, f"Крупнее at {zoom}")
+            self.assertEqual(self.enabled(page, "mnuzoomout"), zoom > 0.75, f"Мельче at {zoom}")
+        # The zoom is kept for the next visit.
+        choose(page, "mnuview", "mnuzoomin")
+        self.new_game(page)
+        self.assertAlmostEqual(self.width(page) / natural, 0.9, delta=0.005)
+
+    def test_phone_keeps_the_window_within_its_width(self):
+        page = self.browse(width=360, height=740, mobile=True)
+        self.new_game(page)
+        narrowed = self.width(page)
+        self.assertLess(narrowed, 360)
+        self.assertFalse(self.enabled(page, "mnuzoomin"))
+        self.assertFalse(self.enabled(page, "mnuzoomnormal"))
+        self.assertTrue(self.enabled(page, "mnuzoomout"))
+        choose(page, "mnuview", "mnuzoomout")
+        page.idle()
+        self.assertAlmostEqual(self.width(page), narrowed, delta=0.5)  # still fitted: smaller than any step
+
+
+class ExportAndImport(WebTest):
+    def test_exported_game_imports_and_resumes(self):
+        with harness.temporary_folder("delovar-profile-") as profile, \
+                harness.temporary_folder("delovar-downloads-") as downloads:
+            page = self.browse(profile=profile, downloads=downloads)
+            page.open(self.server.url(f"?seed={SEED}"))
+            harness.start_new_game(page, "Экспорт")
+            for click in ("cmdraboci", "cmdbar", "cmdendturn", "et.cmdok"):
+                window, _, control = click.rpartition(".")
+                play(page, window or MAIN, control)
+            exported = main_texts(page)
+            seasons = page.js("return window.delovarPage.engine.journal().history.length")
+            choose_page_item(page, "mnugame", "pageexport")
+            path = harness.wait_for_file(downloads, ".txt")
+
+            play(page, MAIN, "cmdendturn")
+            play(page, "et", "cmdok")
+            self.assertNotEqual(main_texts(page), exported)
+            choose_page_item(page, "mnugame", "pageimport")
+            page.driver.find_element(By.ID, "import-picker").send_keys(path)
+            page.wait_box("question")
+            page.answer(button="yes")
+            # The page reloads with the imported game where it was exported.
+            page.wait(lambda: page.js("return document.documentElement.dataset.ready === 'true' && "
+                                      "!document.getElementById('import-picker')"), "the reload")
+            page.idle()
+            self.assertEqual(main_texts(page), exported)
+            self.assertEqual(page.js("return window.delovarPage.engine.journal().history.length"), seasons)
+            play(page, MAIN, "cmdendturn")
+            self.assertIn("et", page.open_windows())
+
+
+class SavedGamesBetweenEditions(WebTest):
+    CLICKS = ["cmdraboci", "cmdbar", "cmdendturn", "et.cmdok", "cmd1000p"]
+
+    def test_replays_saved_game_opens_from_the_device(self):
+        page = self.browse()
+        self.new_game(page)
+        names = sorted(main_texts(page))
+        with harness.temporary_folder("delovar-replay-") as data:
+            script = ["seed 7", 'answer "Реплей"', 'answer "40"', "start"]
+            script += [f"click {c}" for c in self.CLICKS]
+            script += ['answer "из реплея"', "click cmdsave"]
+            _, saved = run_replay(self, data, script, names)
+            kpx = os.path.join(data, "saves", "из реплея.kpx")
+            self.assertTrue(os.path.isfile(kpx))
+            page.click(MAIN, "cmdload")
+            page.wait_box("input")
+            page.driver.find_element(By.CSS_SELECTOR, "dialog[open] input[type='file']").send_keys(kpx)
+            close_messages(page)
+        self.assertEqual(main_texts(page), saved)
+        self.assertEqual(page.value(MAIN, "txtname"), "Реплей")
+
+    def test_pages_saved_game_loads_in_the_replay(self):
+        with harness.temporary_folder("delovar-downloads-") as downloads, \
+                harness.temporary_folder("delovar-replay-") as data:
+            page = self.browse(downloads=downloads)
+            self.new_game(page, name="Браузер", age="25")
+            for click in self.CLICKS:
+                window, _, control = click.rpartition(".")
+                play(page, window or MAIN, control)
+            saved = main_texts(page)
+            page.click(MAIN, "cmdsave")
+            page.wait_box("input")
+            page.answer("из браузера")
+            close_messages(page)
+            downloaded = harness.wait_for_file(downloads, ".kpx")
+            os.makedirs(os.path.join(data, "saves"))
+            shutil.copy(downloaded, os.path.join(data, "saves", "из браузера.kpx"))
+            script = ["seed 9", 'answer "Другой"', 'answer "50"', "start",
+                      'answer "из браузера"', "click cmdload"]
+            _, loaded = run_replay(self, data, script, sorted(saved))
+        self.assertEqual(loaded, saved)
 
 
 if __name__ == "__main__":
