@@ -312,8 +312,11 @@ class NothingClipped(WebTest):
             const holder = c.frame ? form.controls.find(f => f.name === c.frame) : null;
             const left = c.left + (holder ? holder.left : 0), top = c.top + (holder ? holder.top : 0);
             if (left < 0 || top < 0 || left + c.width > form.width || top + c.height > form.height) continue;
+            const inFrame = holder && c.left >= 0 && c.top >= 0 && c.left + c.width <= holder.width &&
+                            c.top + c.height <= holder.height;
             const text = e.querySelector('span') || e;
             controls.push({name: c.name, box: box(e),
+                           frame: inFrame ? box(win.querySelector(`[data-control='${CSS.escape(c.frame)}']`)) : null,
                            clippedText: (c.kind === 'Button' || c.kind === 'Label') &&
                                         (text.scrollWidth > e.clientWidth + 1 || text.scrollHeight > e.clientHeight + 1)});
         }
@@ -332,6 +335,10 @@ class NothingClipped(WebTest):
             l, t, r, b = c["box"]
             self.assertTrue(l >= cl - slack and t >= ct - slack and r <= cr + slack and b <= cb + slack,
                             f"{window}.{c['name']} {c['box']} outside its window {g['client']}")
+            if c["frame"]:
+                fl, ft, fr, fb = c["frame"]
+                self.assertTrue(l >= fl - slack and t >= ft - slack and r <= fr + slack and b <= fb + slack,
+                                f"{window}.{c['name']} {c['box']} outside its frame {c['frame']}")
             self.assertFalse(c["clippedText"], f"the caption of {window}.{c['name']} is cut")
 
     def run_at(self, width, height, mobile):
@@ -416,8 +423,28 @@ class CasinoMotion(WebTest):
         self.assertIsNone(page.box(), "the result is told once the wheel has stopped")
         close_messages(page)
         self.assertFalse(page.js("return !!document.querySelector('.motion-cover')"))
-        self.assertTrue(page.js("return !!document.querySelector(\"[data-window='kazino'] .wheel-holder\")"))
+        # The wheel stays as it stopped: the desktop's parts, the ball in the
+        # pocket of the number drawn, the pockets turned 450 degrees.
+        parts = page.js("return [...document.querySelectorAll(\"[data-window='kazino'] .wheel-holder image\")]"
+                        ".map(e => [e.getAttribute('href'), e.getAttribute('transform')]);")
+        self.assertEqual([href for href, _ in parts],
+                         [f"pictures/wheel.{p}.svg" for p in ("base", "pockets", "cone", "ball")])
+        number = page.js("return window.delovarPage.engine.windows().windows"
+                         ".find(w => w.name === 'kazino').controls['Image9'].value")
+        pocket = {0: 0, 12: 345}.get(number, 30 * number - 7.5)
+        self.assertEqual(parts[1][1], "rotate(450.00 81.8 64.5)")
+        self.assertRegex(parts[3][1], r"^rotate\(([\d.]+) 81\.8 64\.5\) translate\(0 19\.50\)$")
+        ball = float(parts[3][1].split("(")[1].split()[0])
+        self.assertAlmostEqual(ball % 360, (pocket + 450) % 360, places=1)
         shot(page, "kazino-stopped")
+
+        # The reels roll the desktop's strip of faces.
+        play(page, "kazino", "Command1")
+        page.click("kazino", "cmdgoloh")
+        page.wait(lambda: page.js("return !!document.querySelector('.reel-window img')"), "the reels to roll")
+        strips = page.js("return [...document.querySelectorAll('.reel-window img')].map(e => e.getAttribute('src'));")
+        self.assertEqual(strips, ["pictures/reel.strip.svg"] * 3)
+        close_messages(page)
 
         play(page, "kazino", "cmdexit")
         choose(page, "mnuview", "mnuanimation")
