@@ -9,6 +9,7 @@ a phone, and equal click for click to delovar-replay from the same seed.
 Screenshots of every window go to DELOVAR_WEB_SHOTS when it is set."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -249,6 +250,22 @@ class Offline(WebTest):
         page.driver.refresh()
         page.idle()
         self.assertEqual(page.value(MAIN, "txtname"), "Без сети")
+        # The pictures the windows show, the parts the casino moves and the
+        # manifest's icons all come from the cache too.
+        missing = page.js("""return (async () => {
+            const names = new Set(window.delovarPage.engine.forms().flatMap(f => f.controls)
+                .filter(c => c.picture).map(c => `pictures/${c.picture}.svg`));
+            for (const part of ['wheel.base', 'wheel.pockets', 'wheel.cone', 'wheel.ball', 'reel.strip'])
+                names.add(`pictures/${part}.svg`);
+            const manifest = await (await fetch('manifest.webmanifest')).json();
+            for (const icon of manifest.icons) names.add(icon.src);
+            const missing = [];
+            for (const name of names)
+                if (!(await fetch(name).then(r => r.ok, () => false))) missing.push(name);
+            return [names.size, missing];
+            })();""")
+        self.assertGreater(missing[0], 20)
+        self.assertEqual(missing[1], [])
 
 
 def control_kinds(page):
@@ -295,8 +312,11 @@ class NothingClipped(WebTest):
             const holder = c.frame ? form.controls.find(f => f.name === c.frame) : null;
             const left = c.left + (holder ? holder.left : 0), top = c.top + (holder ? holder.top : 0);
             if (left < 0 || top < 0 || left + c.width > form.width || top + c.height > form.height) continue;
+            const inFrame = holder && c.left >= 0 && c.top >= 0 && c.left + c.width <= holder.width &&
+                            c.top + c.height <= holder.height;
             const text = e.querySelector('span') || e;
             controls.push({name: c.name, box: box(e),
+                           frame: inFrame ? box(win.querySelector(`[data-control='${CSS.escape(c.frame)}']`)) : null,
                            clippedText: (c.kind === 'Button' || c.kind === 'Label') &&
                                         (text.scrollWidth > e.clientWidth + 1 || text.scrollHeight > e.clientHeight + 1)});
         }
@@ -315,6 +335,10 @@ class NothingClipped(WebTest):
             l, t, r, b = c["box"]
             self.assertTrue(l >= cl - slack and t >= ct - slack and r <= cr + slack and b <= cb + slack,
                             f"{window}.{c['name']} {c['box']} outside its window {g['client']}")
+            if c["frame"]:
+                fl, ft, fr, fb = c["frame"]
+                self.assertTrue(l >= fl - slack and t >= ft - slack and r <= fr + slack and b <= fb + slack,
+                                f"{window}.{c['name']} {c['box']} outside its frame {c['frame']}")
             self.assertFalse(c["clippedText"], f"the caption of {window}.{c['name']} is cut")
 
     def run_at(self, width, height, mobile):
@@ -342,6 +366,12 @@ class NothingClipped(WebTest):
 def choose(page, menu, item):
     page.click(MAIN, menu)
     page.click(MAIN, item)
+
+
+def choose_page_item(page, menu, item):
+    """An item the page adds to the game's menus."""
+    page.click(MAIN, menu)
+    page.driver.find_element(By.CSS_SELECTOR, f"[data-window='Delovar'] [data-page-item='{item}']").click()
 
 
 class JournalAndRecords(WebTest):
@@ -393,8 +423,28 @@ class CasinoMotion(WebTest):
         self.assertIsNone(page.box(), "the result is told once the wheel has stopped")
         close_messages(page)
         self.assertFalse(page.js("return !!document.querySelector('.motion-cover')"))
-        self.assertTrue(page.js("return !!document.querySelector(\"[data-window='kazino'] .wheel-holder\")"))
+        # The wheel stays as it stopped: the desktop's parts, the ball in the
+        # pocket of the number drawn, the pockets turned 450 degrees.
+        parts = page.js("return [...document.querySelectorAll(\"[data-window='kazino'] .wheel-holder image\")]"
+                        ".map(e => [e.getAttribute('href'), e.getAttribute('transform')]);")
+        self.assertEqual([href for href, _ in parts],
+                         [f"pictures/wheel.{p}.svg" for p in ("base", "pockets", "cone", "ball")])
+        number = page.js("return window.delovarPage.engine.windows().windows"
+                         ".find(w => w.name === 'kazino').controls['Image9'].value")
+        pocket = {0: 0, 12: 345}.get(number, 30 * number - 7.5)
+        self.assertEqual(parts[1][1], "rotate(450.00 81.8 64.5)")
+        self.assertRegex(parts[3][1], r"^rotate\(([\d.]+) 81\.8 64\.5\) translate\(0 19\.50\)$")
+        ball = float(parts[3][1].split("(")[1].split()[0])
+        self.assertAlmostEqual(ball % 360, (pocket + 450) % 360, places=1)
         shot(page, "kazino-stopped")
+
+        # The reels roll the desktop's strip of faces.
+        play(page, "kazino", "Command1")
+        page.click("kazino", "cmdgoloh")
+        page.wait(lambda: page.js("return !!document.querySelector('.reel-window img')"), "the reels to roll")
+        strips = page.js("return [...document.querySelectorAll('.reel-window img')].map(e => e.getAttribute('src'));")
+        self.assertEqual(strips, ["pictures/reel.strip.svg"] * 3)
+        close_messages(page)
 
         play(page, "kazino", "cmdexit")
         choose(page, "mnuview", "mnuanimation")
@@ -420,30 +470,41 @@ def unquote(text):
     return "".join(out)
 
 
+def replay_program(test):
+    replay = os.environ.get("DELOVAR_REPLAY")
+    if not replay:
+        test.skipTest("DELOVAR_REPLAY names no delovar-replay")
+    return replay
+
+
+def run_replay(test, data, script, names):
+    """Plays `script` in delovar-replay with the data folder `data`, then
+    prints the main window's controls `names`: the message boxes told, as
+    (title, text), and the values printed."""
+    script = script + [f"print {n}.{'Value' if n.startswith('chk') else 'Text'}" for n in names]
+    done = subprocess.run([replay_program(test), "--data", data, "-"], input="\n".join(script) + "\n",
+                          capture_output=True, text=True, check=True)
+    messages, values = [], {}
+    for line in done.stdout.splitlines():
+        if line.startswith("message "):
+            title, _, text = line[len("message "):].partition('" "')
+            messages.append((unquote(title + '"'), unquote('"' + text).replace("\r\n", "\n")))
+        elif " = " in line:
+            name, _, value = line.partition(" = ")
+            values[name.rsplit(".", 1)[0]] = unquote(value) if value.startswith('"') else int(value)
+    return messages, values
+
+
 class SameAsReplay(WebTest):
     # Clicks of a few seasons, a message box among them (a bar with no worker).
     CLICKS = ["cmdbar", "cmdraboci", "cmdbar", "cmdmicrosoftp", "cmdendturn", "et.cmdok", "cmd1000p",
               "cmdzabegalovka", "cmdendturn", "et.cmdok", "cmd10000vp", "cmdendturn", "et.cmdok"]
 
     def replay(self, names):
-        replay = os.environ.get("DELOVAR_REPLAY")
-        if not replay:
-            self.skipTest("DELOVAR_REPLAY names no delovar-replay")
         script = [f"seed {SEED}", 'answer "Тест"', 'answer "30"', "start"]
         script += [f"click {c}" for c in self.CLICKS]
-        script += [f"print {n}.{'Value' if n.startswith('chk') else 'Text'}" for n in names]
         with tempfile.TemporaryDirectory(prefix="delovar-replay-") as data:
-            done = subprocess.run([replay, "--data", data, "-"], input="\n".join(script) + "\n",
-                                  capture_output=True, text=True, check=True)
-        messages, values = [], {}
-        for line in done.stdout.splitlines():
-            if line.startswith("message "):
-                title, _, text = line[len("message "):].partition('" "')
-                messages.append((unquote(title + '"'), unquote('"' + text).replace("\r\n", "\n")))
-            elif " = " in line:
-                name, _, value = line.partition(" = ")
-                values[name.rsplit(".", 1)[0]] = unquote(value) if value.startswith('"') else int(value)
-        return messages, values
+            return run_replay(self, data, script, names)
 
     def test_page_plays_the_replays_game(self):
         page = self.browse()
@@ -456,6 +517,124 @@ class SameAsReplay(WebTest):
         messages, values = self.replay(sorted(shown))
         self.assertEqual(told, messages)
         self.assertEqual(shown, values)
+
+
+class ZoomSteps(WebTest):
+    def width(self, page):
+        return page.js("return document.querySelector(\"[data-window='Delovar']\").getBoundingClientRect().width")
+
+    def enabled(self, page, item):
+        return page.element(MAIN, item).is_enabled()
+
+    def test_steps_up_to_the_largest_that_fits_and_back(self):
+        page = self.browse()
+        self.new_game(page)
+        natural = self.width(page)
+        # (step chosen, zoom the window is drawn at): 150% would not fit 800 px high,
+        # so "Крупнее" is greyed at 125% and its key leaves the window as it is;
+        # 75% is the smallest.
+        steps = [("mnuzoomin", 1.1), ("mnuzoomin", 1.25), ("=", 1.25), ("mnuzoomout", 1.1),
+                 ("mnuzoomnormal", 1.0), ("mnuzoomout", 0.9), ("mnuzoomout", 0.75), ("-", 0.75)]
+        for step, zoom in steps:
+            if step.startswith("mnu"):
+                choose(page, "mnuview", step)
+            else:
+                page.driver.find_element(By.TAG_NAME, "body").send_keys(Keys.CONTROL, step)
+            page.idle()
+            self.assertAlmostEqual(self.width(page) / natural, zoom, delta=0.005, msg=f"after {step}")
+            self.assertEqual(self.enabled(page, "mnuzoomin"), zoom < 1.25, f"Крупнее at {zoom}")
+            self.assertEqual(self.enabled(page, "mnuzoomout"), zoom > 0.75, f"Мельче at {zoom}")
+        # The zoom is kept for the next visit.
+        choose(page, "mnuview", "mnuzoomin")
+        self.new_game(page)
+        self.assertAlmostEqual(self.width(page) / natural, 0.9, delta=0.005)
+
+    def test_phone_keeps_the_window_within_its_width(self):
+        page = self.browse(width=360, height=740, mobile=True)
+        self.new_game(page)
+        narrowed = self.width(page)
+        self.assertLess(narrowed, 360)
+        self.assertFalse(self.enabled(page, "mnuzoomin"))
+        self.assertFalse(self.enabled(page, "mnuzoomnormal"))
+        self.assertTrue(self.enabled(page, "mnuzoomout"))
+        choose(page, "mnuview", "mnuzoomout")
+        page.idle()
+        self.assertAlmostEqual(self.width(page), narrowed, delta=0.5)  # still fitted: smaller than any step
+
+
+class ExportAndImport(WebTest):
+    def test_exported_game_imports_and_resumes(self):
+        with harness.temporary_folder("delovar-profile-") as profile, \
+                harness.temporary_folder("delovar-downloads-") as downloads:
+            page = self.browse(profile=profile, downloads=downloads)
+            page.open(self.server.url(f"?seed={SEED}"))
+            harness.start_new_game(page, "Экспорт")
+            for click in ("cmdraboci", "cmdbar", "cmdendturn", "et.cmdok"):
+                window, _, control = click.rpartition(".")
+                play(page, window or MAIN, control)
+            exported = main_texts(page)
+            seasons = page.js("return window.delovarPage.engine.journal().history.length")
+            choose_page_item(page, "mnugame", "pageexport")
+            path = harness.wait_for_file(downloads, ".txt")
+
+            play(page, MAIN, "cmdendturn")
+            play(page, "et", "cmdok")
+            self.assertNotEqual(main_texts(page), exported)
+            choose_page_item(page, "mnugame", "pageimport")
+            page.driver.find_element(By.ID, "import-picker").send_keys(path)
+            page.wait_box("question")
+            page.answer(button="yes")
+            # The page reloads with the imported game where it was exported.
+            page.wait(lambda: page.js("return document.documentElement.dataset.ready === 'true' && "
+                                      "!document.getElementById('import-picker')"), "the reload")
+            page.idle()
+            self.assertEqual(main_texts(page), exported)
+            self.assertEqual(page.js("return window.delovarPage.engine.journal().history.length"), seasons)
+            play(page, MAIN, "cmdendturn")
+            self.assertIn("et", page.open_windows())
+
+
+class SavedGamesBetweenEditions(WebTest):
+    CLICKS = ["cmdraboci", "cmdbar", "cmdendturn", "et.cmdok", "cmd1000p"]
+
+    def test_replays_saved_game_opens_from_the_device(self):
+        page = self.browse()
+        self.new_game(page)
+        names = sorted(main_texts(page))
+        with harness.temporary_folder("delovar-replay-") as data:
+            script = ["seed 7", 'answer "Реплей"', 'answer "40"', "start"]
+            script += [f"click {c}" for c in self.CLICKS]
+            script += ['answer "из реплея"', "click cmdsave"]
+            _, saved = run_replay(self, data, script, names)
+            kpx = os.path.join(data, "saves", "из реплея.kpx")
+            self.assertTrue(os.path.isfile(kpx))
+            page.click(MAIN, "cmdload")
+            page.wait_box("input")
+            page.driver.find_element(By.CSS_SELECTOR, "dialog[open] input[type='file']").send_keys(kpx)
+            close_messages(page)
+        self.assertEqual(main_texts(page), saved)
+        self.assertEqual(page.value(MAIN, "txtname"), "Реплей")
+
+    def test_pages_saved_game_loads_in_the_replay(self):
+        with harness.temporary_folder("delovar-downloads-") as downloads, \
+                harness.temporary_folder("delovar-replay-") as data:
+            page = self.browse(downloads=downloads)
+            self.new_game(page, name="Браузер", age="25")
+            for click in self.CLICKS:
+                window, _, control = click.rpartition(".")
+                play(page, window or MAIN, control)
+            saved = main_texts(page)
+            page.click(MAIN, "cmdsave")
+            page.wait_box("input")
+            page.answer("из браузера")
+            close_messages(page)
+            downloaded = harness.wait_for_file(downloads, ".kpx")
+            os.makedirs(os.path.join(data, "saves"))
+            shutil.copy(downloaded, os.path.join(data, "saves", "из браузера.kpx"))
+            script = ["seed 9", 'answer "Другой"', 'answer "50"', "start",
+                      'answer "из браузера"', "click cmdload"]
+            _, loaded = run_replay(self, data, script, sorted(saved))
+        self.assertEqual(loaded, saved)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,11 @@
 // click is over, when no box follows). The motion only shows the values the
 // rules wrote, and changes nothing; any click or key skips to its end. The
 // wheel stays as it stopped until the next spin.
+//
+// What moves is the desktop's own drawing, written as pictures: the wheel in
+// parts (wheel.base, wheel.pockets turned about the hub, wheel.cone and
+// wheel.ball) and a reel's strip of faces moved down behind its round window.
+// The poses and the timing are the desktop's (qt/casino_stage.cpp).
 
 import type { WindowJson } from "./contract";
 import { kCasinoWindow, kReelControls, kWheelPicture } from "./contract";
@@ -12,17 +17,26 @@ import type { FormView } from "./windows";
 export const kMotionMs = 1000;
 const kSvg = "http://www.w3.org/2000/svg";
 
-// The wheel's design, in the units of its drawing (160 × 137).
-const kHub = { x: 81.8, y: 64.5 };
-const kOuter = 63, kPockets = 54, kCone = 34, kTrack = 59.5, kPocketDepth = 40;
-const kWheelNumbers = 13;
+// The wheel's design (qt/pictures/drawings.h): its size, its hub, how far
+// from the hub the ball runs on its track and lies in a pocket, and the
+// rim's edge, inside which the turning wheel is drawn over the one at rest.
+const kWheelDesign = { width: 160, height: 137 };
+const kWheelHub = { x: 81.8, y: 64.5 };
+const kWheelTrack = 59.5;
+const kWheelPocket = 40;
+const kWheelEdge = 64;
+const kWheelParts = ["base", "pockets", "cone", "ball"] as const;
+
 const kBallDrops = 0.8;   // the ball leaves the track and settles by then
 const kWheelTurns = 450;  // degrees
 const kBallLaps = 720;    // degrees the ball runs against the wheel
 // When each reel stops, as parts of the motion, and how many faces it rolls past first.
 const kReelStops = [0.5, 0.75, 1.0];
 const kReelRounds = [9, 15, 21];
-const kFaces = ["faceSmile", "faceStraight", "faceFrown"];
+// The strip's faces from the top, as the rolling reel shows them: each
+// face's number (0 a smile, 1 a straight mouth, 2 a frown), its last smile
+// the first again, so that any face can show with the one above it.
+const kStripFaces = [0, 2, 1, 0];
 
 function easeOut(t: number, power: number): number {
   return 1 - Math.pow(1 - Math.min(Math.max(t, 0), 1), power);
@@ -33,21 +47,6 @@ export function pocketAngle(number: number): number {
   if (number === 0) return 0;
   if (number === 12) return 345;
   return 30 * number - 7.5;
-}
-
-function pocketWidth(number: number): number {
-  return number === 0 || number === 12 ? 15 : 30;
-}
-
-function at(angle: number, radius: number): string {
-  const a = (angle * Math.PI) / 180;
-  return `${(kHub.x + radius * Math.sin(a)).toFixed(2)} ${(kHub.y - radius * Math.cos(a)).toFixed(2)}`;
-}
-
-function svg<K extends keyof SVGElementTagNameMap>(tag: K, attributes: { [name: string]: string | number }): SVGElementTagNameMap[K] {
-  const made = document.createElementNS(kSvg, tag);
-  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
-  return made;
 }
 
 export interface WheelPose {
@@ -61,93 +60,80 @@ export function wheelAt(number: number, t: number): WheelPose {
   // The ball runs against the wheel, slows down and drops into its pocket.
   const behind = t < kBallDrops ? kBallLaps * Math.pow(1 - t / kBallDrops, 2) : 0;
   const falling = Math.min(Math.max((t - 0.6) / (kBallDrops - 0.6), 0), 1);
-  return { turn, ballAngle: pocketAngle(number) + turn + behind, ballRadius: kTrack + (kPocketDepth - kTrack) * falling };
+  return { turn, ballAngle: pocketAngle(number) + turn + behind, ballRadius: kWheelTrack + (kWheelPocket - kWheelTrack) * falling };
 }
 
-// The ring of the wheel that moves, drawn over the wheel's picture: the rim,
-// the pockets with their numbers, and the ball.
-class WheelRing {
+function svg<K extends keyof SVGElementTagNameMap>(tag: K, attributes: { [name: string]: string | number }): SVGElementTagNameMap[K] {
+  const made = document.createElementNS(kSvg, tag);
+  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
+  return made;
+}
+
+// The wheel's parts stacked in its design's units, drawn over the wheel at
+// rest within the rim's edge: the pockets turn about the hub, the ball runs
+// round it and falls in towards it.
+class TurningWheel {
   readonly element: SVGSVGElement;
-  private readonly ring: SVGGElement;
-  private readonly ball: SVGCircleElement;
+  private readonly pockets: SVGImageElement;
+  private readonly ball: SVGImageElement;
 
   constructor() {
-    this.element = svg("svg", { viewBox: "0 0 160 137", preserveAspectRatio: "none", class: "wheel-ring", "aria-hidden": "true" });
+    const { width, height } = kWheelDesign;
+    this.element = svg("svg", { viewBox: `0 0 ${width} ${height}`, preserveAspectRatio: "none", class: "wheel-turning", "aria-hidden": "true" });
+    const edge = svg("clipPath", { id: "wheel-edge" });
+    edge.append(svg("circle", { cx: kWheelHub.x, cy: kWheelHub.y, r: kWheelEdge }));
+    const parts = svg("g", { "clip-path": "url(#wheel-edge)" });
+    const images = kWheelParts.map((part) => {
+      const image = svg("image", { href: `pictures/wheel.${part}.svg`, x: 0, y: 0, width, height, preserveAspectRatio: "none" });
+      parts.append(image);
+      return image;
+    });
+    [, this.pockets, , this.ball] = images;
     const defs = svg("defs", {});
-    const clip = svg("clipPath", { id: "wheel-moving" });
-    clip.append(svg("path", {
-      "clip-rule": "evenodd",
-      d: `M ${at(0, kOuter + 1)} A ${kOuter + 1} ${kOuter + 1} 0 1 1 ${at(180, kOuter + 1)} A ${kOuter + 1} ${kOuter + 1} 0 1 1 ${at(360, kOuter + 1)} Z ` +
-         `M ${at(0, kCone)} A ${kCone} ${kCone} 0 1 0 ${at(180, kCone)} A ${kCone} ${kCone} 0 1 0 ${at(360, kCone)} Z`,
-    }));
-    const shine = svg("radialGradient", { id: "wheel-ball" , cx: "0.35", cy: "0.35", r: "0.8" });
-    shine.append(svg("stop", { offset: 0, "stop-color": "#ffffff" }), svg("stop", { offset: 1, "stop-color": "#bebec3" }));
-    defs.append(clip, shine);
-    const moving = svg("g", { "clip-path": "url(#wheel-moving)" });
-    moving.append(
-      svg("circle", { cx: kHub.x, cy: kHub.y, r: kOuter, fill: "#8c4c1e", stroke: "#3c1e0a", "stroke-width": 1.2 }),
-      svg("circle", { cx: kHub.x, cy: kHub.y, r: kPockets + 2, fill: "none", stroke: "#d7af50", "stroke-width": 1.4 }),
-    );
-    this.ring = svg("g", {});
-    for (let number = 0; number < kWheelNumbers; ++number) {
-      const from = pocketAngle(number) - pocketWidth(number) / 2;
-      const colour = number === 0 ? "#008741" : number % 2 ? "#c4161c" : "#1c1c20";
-      this.ring.append(svg("path", {
-        d: `M ${kHub.x} ${kHub.y} L ${at(from, kPockets)} A ${kPockets} ${kPockets} 0 0 1 ${at(from + pocketWidth(number), kPockets)} Z`,
-        fill: colour, stroke: "#e1be5f", "stroke-width": 1.1,
-      }));
-      const label = svg("text", {
-        x: kHub.x, y: kHub.y - (kPockets - 8), "font-size": 8.5, fill: "#faf5e6", "text-anchor": "middle",
-        "dominant-baseline": "central", transform: `rotate(${pocketAngle(number)} ${kHub.x} ${kHub.y})`,
-      });
-      label.textContent = String(number);
-      this.ring.append(label);
-    }
-    this.ball = svg("circle", { cx: kHub.x, cy: kHub.y - kTrack, r: 3.6, fill: "url(#wheel-ball)", stroke: "#5a5a5f", "stroke-width": 0.6 });
-    moving.append(this.ring, this.ball);
-    this.element.append(defs, moving);
+    defs.append(edge);
+    this.element.append(defs, parts);
   }
 
   show(pose: WheelPose): void {
-    this.ring.setAttribute("transform", `rotate(${pose.turn.toFixed(2)} ${kHub.x} ${kHub.y})`);
-    this.ball.setAttribute("cy", String(kHub.y - pose.ballRadius));
-    this.ball.setAttribute("transform", `rotate(${pose.ballAngle.toFixed(2)} ${kHub.x} ${kHub.y})`);
+    const hub = `${kWheelHub.x} ${kWheelHub.y}`;
+    this.pockets.setAttribute("transform", `rotate(${pose.turn.toFixed(2)} ${hub})`);
+    // The ball's picture lies on its track straight above the hub.
+    this.ball.setAttribute("transform",
+      `rotate(${pose.ballAngle.toFixed(2)} ${hub}) translate(0 ${(kWheelTrack - pose.ballRadius).toFixed(2)})`);
   }
 }
 
-// A reel's window while it rolls: the faces run down it, each a window high.
+// A reel's round window while it rolls: the strip of faces runs down it,
+// each face a window high, placed so that face `rolled` (counted round the
+// three faces, its fraction the part of it passed) shows.
 class ReelWindow {
   readonly element: HTMLElement;
-  private readonly faces: HTMLImageElement[] = [];
+  private readonly strip: HTMLImageElement;
 
   constructor() {
     this.element = document.createElement("div");
     this.element.className = "reel-window";
     this.element.setAttribute("aria-hidden", "true");
-    for (let i = 0; i < 3; ++i) {
-      const face = document.createElement("img");
-      face.alt = "";
-      this.faces.push(face);
-      this.element.append(face);
-    }
+    this.strip = document.createElement("img");
+    this.strip.alt = "";
+    this.strip.src = "pictures/reel.strip.svg";
+    this.strip.draggable = false;
+    this.element.append(this.strip);
   }
 
   show(rolled: number): void {
-    const first = Math.floor(rolled) - 1;
-    this.faces.forEach((image, i) => {
-      const face = first + i;
-      const src = `pictures/${kFaces[((face % 3) + 3) % 3]}.svg`;
-      if (image.getAttribute("src") !== src) image.src = src;
-      image.style.top = `${((rolled - face) * 100).toFixed(2)}%`;
-    });
+    const face = Math.floor(rolled);
+    // The lowest row of the strip bearing this face with one above it.
+    const row = kStripFaces.lastIndexOf(((face % 3) + 3) % 3);
+    this.strip.style.top = `${((rolled - face - row) * 100).toFixed(2)}%`;
   }
 }
 
 export class CasinoMotion {
   private wheel: number | null = null;
   private reels: number[] | null = null;
-  private ring: WheelRing | null = null;
-  private ringHolder: HTMLElement | null = null;
+  private turning: TurningWheel | null = null;
+  private turningHolder: HTMLElement | null = null;
 
   constructor(private readonly enabled: () => boolean) {}
 
@@ -183,7 +169,7 @@ export class CasinoMotion {
         reelWindows.push(reel);
       });
     }
-    if (wheel !== null) this.placeRing(casino);
+    if (wheel !== null) this.placeWheel(casino);
     const focusBefore = document.activeElement as HTMLElement | null;
     cover.focus({ preventScroll: true });
 
@@ -191,7 +177,7 @@ export class CasinoMotion {
       const started = performance.now();
       let progress = 0;
       const show = () => {
-        if (wheel !== null) this.ring?.show(wheelAt(wheel, progress));
+        if (wheel !== null) this.turning?.show(wheelAt(wheel, progress));
         if (reels) reelWindows.forEach((reel, i) => reel.show((kReelRounds[i] + reels[i]) * easeOut(progress / kReelStops[i], 2)));
       };
       const end = () => {
@@ -220,18 +206,18 @@ export class CasinoMotion {
     });
   }
 
-  private placeRing(casino: FormView): void {
+  private placeWheel(casino: FormView): void {
     const picture = casino.control(kWheelPicture);
     if (!picture) return;
-    if (!this.ring || !this.ringHolder || !this.ringHolder.isConnected) {
-      this.ring = new WheelRing();
-      this.ringHolder = document.createElement("div");
-      this.ringHolder.className = "wheel-holder";
-      this.ringHolder.append(this.ring.element);
+    if (!this.turning || !this.turningHolder || !this.turningHolder.isConnected) {
+      this.turning = new TurningWheel();
+      this.turningHolder = document.createElement("div");
+      this.turningHolder.className = "wheel-holder";
+      this.turningHolder.append(this.turning.element);
       // Under the spin button, which stays on the hub.
-      picture.after(this.ringHolder);
+      picture.after(this.turningHolder);
     }
-    copyPlace(picture, this.ringHolder);
+    copyPlace(picture, this.turningHolder);
   }
 }
 

@@ -20,6 +20,7 @@ const kMargin = 4;  // px kept free around a window that fills the viewport
 const kZoomIn = "mnuzoomin";
 const kZoomOut = "mnuzoomout";
 const kZoomNormal = "mnuzoomnormal";
+const kImportPicker = "import-picker";
 const kAnimation = "mnuanimation";
 
 interface OpenWindow {
@@ -403,13 +404,21 @@ export class Page implements Host {
   }
 
   private async importGame(): Promise<void> {
+    // In the page until a file is chosen (a chooser closed unanswered leaves
+    // it, for the next import to take away): some browsers open no chooser
+    // for a file field outside the page.
+    document.getElementById(kImportPicker)?.remove();
     const picker = document.createElement("input");
     picker.type = "file";
+    picker.id = kImportPicker;
     picker.accept = ".txt,text/plain";
+    picker.hidden = true;
+    document.body.append(picker);
     const file = await new Promise<File | null>((resolve) => {
       picker.addEventListener("change", () => resolve(picker.files?.[0] ?? null));
       picker.click();
     });
+    picker.remove();
     if (!file) return;
     const sure = await questionBox("Импорт игры", `Продолжить игру из файла «${file.name}»? Игра в этой вкладке будет заменена.`);
     if (!sure) return;
