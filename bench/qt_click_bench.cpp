@@ -1,9 +1,12 @@
 // A click on the desktop's windows, until the main window is painted again:
 // a worker hired, then dismissed, in turn, with the game kept in a data
-// folder after each as the program does. Beside the browser edition's
+// folder after each (at once; the program keeps it on a thread of its own).
+// Beside the browser edition's
 // (bench/web_timing.py); figures mean something only in an optimised build:
-//   build/bench/delovar-qt-click-bench -iterations 200
+//   build/bench/delovar-qt-click-bench -iterations 80
+// (each hire costs money a dismissal does not give back: about 90 clicks at most)
 
+#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,13 +27,16 @@ private slots:
         QVERIFY(s.main());
         s.main()->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.main()));
-        bool hire = true;
+        // The buttons' own click: mouse clicks this quick would pair up as double clicks.
+        auto* const hire = s.control<QAbstractButton>(kMainWindow, "cmdraboci");
+        auto* const dismiss = s.control<QAbstractButton>(kMainWindow, "cmdrabocisell");
+        QVERIFY(hire && dismiss);
         QBENCHMARK {
-            s.click(kMainWindow, hire ? "cmdraboci" : "cmdrabocisell");
+            (s.game.state().workers == 0 ? hire : dismiss)->click();
             s.main()->repaint();
-            hire = !hire;
         }
-        QVERIFY(s.boxes.seen.size() == 2);  // the start's two questions, and no box from a click
+        // The start's two questions, and no box from a click.
+        QVERIFY2(s.boxes.seen.size() == 2, qPrintable(s.boxes.seen.back().title + ": " + s.boxes.seen.back().text));
     }
 };
 
