@@ -1,8 +1,8 @@
 // A click on the desktop's windows, until the main window is painted again:
 // a worker hired, then dismissed, in turn, with the game kept in a data
 // folder after each (at once; the program keeps it on a thread of its own).
-// Beside the browser edition's
-// (bench/web_timing.py); figures mean something only in an optimised build:
+// Beside the browser edition's (bench/web_timing.py); figures mean something
+// only in an optimised build:
 //   build/bench/delovar-qt-click-bench -iterations 80
 // (each hire costs money a dismissal does not give back: about 90 clicks at most)
 
