@@ -405,6 +405,31 @@ class JournalAndRecords(WebTest):
         self.assertIn("Сыграно игр: 0", counts)
         shot(page, "records")
 
+    def test_records_beside_the_game_over_window(self):
+        # Wide enough for both: side by side, as on the desktop; on a phone
+        # the records lie under the game-over window, each within the page.
+        for width, height, beside in ((1280, 800, True), (360, 740, False)):
+            with self.subTest(size=f"{width}x{height}"):
+                page = self.browse(width=width, height=height, mobile=width < 500)
+                self.new_game(page)
+                play(page, MAIN, "cmdendturn")
+                play(page, "et", "cmdok")
+                page.click(MAIN, "cmdexit")
+                page.wait_box("question")
+                page.answer(button="yes")
+                page.wait(lambda: {"gameover", "records"} <= set(page.open_windows()), "the game over and records")
+                close_messages(page)
+                boxes = {name: page.js(f"const r = document.querySelector(\"section[data-window='{name}']\")"
+                                       ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];")
+                         for name in ("gameover", "records")}
+                overlap = (boxes["gameover"][2] > boxes["records"][0] and boxes["records"][2] > boxes["gameover"][0]
+                           and boxes["gameover"][3] > boxes["records"][1] and boxes["records"][3] > boxes["gameover"][1])
+                self.assertEqual(not overlap, beside, boxes)
+                for box in boxes.values():
+                    self.assertTrue(0 <= box[0] and box[2] <= width and 0 <= box[1] and box[3] <= height, boxes)
+                shot(page, f"gameover-and-records-{width}x{height}")
+                page.driver.quit()
+
 
 class CasinoMotion(WebTest):
     def spin(self, page):

@@ -134,6 +134,7 @@ export const kMainWindow = "Delovar";
 export const kCasinoWindow = "kazino";
 export const kJournalWindow = "journal";
 export const kRecordsWindow = "records";
+export const kGameOverWindow = "gameover";
 export const kHintLine = "txthelp";
 export const kWheelPicture = "Image9";
 export const kReelControls = ["picbaraban1", "picbaraban2", "picbaraban3"];

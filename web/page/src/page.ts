@@ -6,7 +6,7 @@
 
 import { inputBox, messageBox, questionBox } from "./boxes";
 import type { Engine, FileChoice, FormJson, Host, Store, StoredKey, WindowJson } from "./contract";
-import { kCasinoWindow, kHintLine, kJournalWindow, kMainWindow, kRecordsWindow } from "./contract";
+import { kCasinoWindow, kGameOverWindow, kHintLine, kJournalWindow, kMainWindow, kRecordsWindow } from "./contract";
 import { JournalView, RecordsView } from "./journal";
 import { CasinoMotion } from "./motion";
 import { ViewSettings } from "./view_settings";
@@ -215,8 +215,24 @@ export class Page implements Host {
       if (open.view.element.inert !== below) open.view.element.inert = below;
       this.place(open, room);
     });
+    this.besideGameOver(room);
     this.backdrop.hidden = topModal < 0;
     if (topModal >= 0) this.backdrop.style.zIndex = String(9 + 2 * topModal);
+  }
+
+  // The records of a game just ended stand beside the game-over window, as
+  // on the desktop, where the page is wide enough for both; otherwise the
+  // records lie under it, to be seen once it closes.
+  private besideGameOver(room: { width: number }): void {
+    const gameOver = this.open.get(kGameOverWindow);
+    const records = this.open.get(kRecordsWindow);
+    if (!gameOver || !records || gameOver.moved || records.moved) return;
+    const widths = [gameOver.holder.offsetWidth, records.holder.offsetWidth];
+    const both = widths[0] + kMargin + widths[1];
+    if (both > room.width - 2 * kMargin) return;
+    const left = (room.width - both) / 2;
+    gameOver.holder.style.left = `${Math.round(left)}px`;
+    records.holder.style.left = `${Math.round(left + widths[0] + kMargin)}px`;
   }
 
   private place(open: OpenWindow, room: { width: number; height: number; top: number }): void {
