@@ -101,7 +101,10 @@ EMSCRIPTEN_KEEPALIVE const char* delovar_journal() {
     return handOver(text, web::journalJson(*program().journal));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* delovar_rules_text() { return forms::rulesText().data(); }
+EMSCRIPTEN_KEEPALIVE const char* delovar_rules_text() {
+    static const std::string text(forms::rulesText());  // with the end the page reads up to
+    return text.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE const char* delovar_rank_name(int rank) {
     static std::string text;
