@@ -5,7 +5,7 @@
 # every function in a section of its own, lld places those listed in
 # app/start_functions.txt (scripts/list-start-functions.sh makes it) first.
 # Optimised builds only, and only where lld is installed: elsewhere the
-# program is linked as before, with the same code in another order.
+# program is linked as before.
 
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" DELOVAR_HAVE_LLD)
