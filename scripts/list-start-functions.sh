@@ -14,12 +14,16 @@ probe=$build/bench/delovar-startup-probe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The probe answers the questions with their defaults and ends at the first paint.
-XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=offscreen \
-  valgrind --tool=callgrind --demangle=no --compress-strings=no --callgrind-out-file="$work/calls" \
-  "$probe" > /dev/null 2>&1
+# The probe answers the questions with their defaults and ends at the first
+# paint. The keeping thread may or may not keep the new game before then, so
+# the list takes every function of a few runs.
+for run in 1 2 3; do
+  XDG_DATA_HOME=$work/data$run QT_QPA_PLATFORM=offscreen \
+    valgrind --tool=callgrind --demangle=no --compress-strings=no --callgrind-out-file="$work/calls$run" \
+    "$probe" > /dev/null 2>&1
+done
 # Callgrind marks a function's recursive calls "name'2".
-sed -n "s/^fn=\([^']*\).*/\1/p" "$work/calls" | LC_ALL=C sort -u > "$work/run"
+sed -n "s/^fn=\([^']*\).*/\1/p" "$work"/calls* | LC_ALL=C sort -u > "$work/run"
 nm --defined-only "$probe" | awk '$2 ~ /^[tTwW]$/ { print $3 }' | LC_ALL=C sort -u > "$work/defined"
 LC_ALL=C comm -12 "$work/run" "$work/defined" > app/start_functions.txt
 echo "app/start_functions.txt: $(wc -l < app/start_functions.txt) functions"
