@@ -16,12 +16,21 @@ trap 'rm -rf "$work"' EXIT
 
 # The probe answers the questions with their defaults and ends at the first
 # paint. The keeping thread may or may not keep the new game before then, so
-# the list takes every function of a few runs.
-for run in 1 2 3; do
-  XDG_DATA_HOME=$work/data$run QT_QPA_PLATFORM=offscreen \
-    valgrind --tool=callgrind --demangle=no --compress-strings=no --callgrind-out-file="$work/calls$run" \
+# the list takes every function of a few runs; on an X11 server too (where
+# xvfb-run is installed), which paints the questions' boxes.
+run_probe() {  # PLATFORM RUN [WRAPPER...]
+  local platform=$1 run=$2
+  shift 2
+  "$@" env XDG_DATA_HOME="$work/data-$platform-$run" QT_QPA_PLATFORM="$platform" \
+    valgrind --tool=callgrind --demangle=no --compress-strings=no --callgrind-out-file="$work/calls-$platform-$run" \
     "$probe" > /dev/null 2>&1
-done
+}
+for run in 1 2 3; do run_probe offscreen $run; done
+if command -v xvfb-run > /dev/null; then
+  for run in 1 2 3; do run_probe xcb $run xvfb-run -a -s "-screen 0 1280x1024x24"; done
+else
+  echo "no xvfb-run: the start on an X11 server is not listed" >&2
+fi
 # Callgrind marks a function's recursive calls "name'2".
 sed -n "s/^fn=\([^']*\).*/\1/p" "$work"/calls* | LC_ALL=C sort -u > "$work/run"
 nm --defined-only "$probe" | awk '$2 ~ /^[tTwW]$/ { print $3 }' | LC_ALL=C sort -u > "$work/defined"
