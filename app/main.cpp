@@ -1,6 +1,9 @@
 // Деловар: the game's program.
 
 #include <QApplication>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +20,12 @@
 #include "qt/view_settings.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One heap for every thread: what reading the font configuration on the
+    // warm-up thread leaves free serves the main thread afterwards, rather
+    // than staying in a heap of that thread's own.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     delovar::qt::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("delovar"));

@@ -9,8 +9,8 @@
 // times (21 by default), in turns, with this environment (set
 // QT_QPA_PLATFORM to offscreen, or run under xvfb-run), but each with an
 // empty data folder of its own, so that every game starts afresh and none
-// touches the player's. Prints the medians and the game's ratios to each
-// yardstick.
+// touches the player's. Prints the medians, with the quartiles for their
+// spread, and the game's ratios to each yardstick.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -81,10 +81,16 @@ Start startOnce(const std::string& program, const std::filesystem::path& dataHom
     return {static_cast<double>(shown - spawned) / 1e6, peak};
 }
 
+// The value a fraction `at` of the way through the sorted values: 0.5 is the median.
 template <typename T>
-T median(std::vector<T> values) {
+T quantile(std::vector<T> values, double at) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[static_cast<std::size_t>(at * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+template <typename T>
+T median(const std::vector<T>& values) {
+    return quantile(values, 0.5);
 }
 
 }  // namespace
@@ -118,9 +124,12 @@ int main(int argc, char** argv) {
                 times[i].push_back(s.milliseconds);
                 peaks[i].push_back(s.peakKilobytes);
             }
-        std::printf("median of %d starts, process start to main window painted:\n", runs);
+        // The spread is the middle half of the starts: the shared machine makes a few slow.
+        std::printf("median [quartiles] of %d starts, process start to main window painted:\n", runs);
         for (int i = 0; i < kPrograms; ++i)
-            std::printf("  %-24s %8.1f ms  peak %7ld kB\n", names[i], median(times[i]), median(peaks[i]));
+            std::printf("  %-24s %8.1f ms [%.1f-%.1f]  peak %7ld kB [%ld-%ld]\n", names[i], median(times[i]),
+                        quantile(times[i], 0.25), quantile(times[i], 0.75), median(peaks[i]), quantile(peaks[i], 0.25),
+                        quantile(peaks[i], 0.75));
         for (int i = 1; i < kPrograms; ++i)
             std::printf("  game / %-17s %8.2f     peak %7.2f\n", names[i], median(times[0]) / median(times[i]),
                         static_cast<double>(median(peaks[0])) / static_cast<double>(median(peaks[i])));

@@ -2,13 +2,22 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
 namespace delovar {
 namespace {
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::optional<std::string> convert(std::string_view text, const char* to, const char* from) {
+    // Both encodings write ASCII as ASCII: such a text needs no converter,
+    // whose module and cache iconv would otherwise load into memory at the
+    // start's name question, even for an empty or a Latin name.
+    if (isAscii(text)) return std::string(text);
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string in(text);

@@ -1,6 +1,7 @@
 #pragma once
 // The saved game is written in the Windows-1251 code page. The game keeps
-// its texts in UTF-8; these convert between the two with iconv.
+// its texts in UTF-8; these convert between the two with iconv, which is
+// loaded only for a text beyond ASCII.
 
 #include <optional>
 #include <string>
