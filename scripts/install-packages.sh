@@ -8,6 +8,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make
+  lld                             # links the code the start runs together, for a lighter start
   qt6-base-dev libgl-dev          # the windows
   libfontconfig-dev               # reading the font configuration early in the start
   qt6-svg-dev                     # the icon written as SVG when building
