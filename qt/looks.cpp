@@ -10,6 +10,7 @@
 #include <string>
 
 #include "qt/pictures/picture.h"
+#include "qt/pictures/window_icon.h"
 #include "qt/zoom.h"
 
 namespace delovar::qt {
@@ -27,18 +28,28 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = std::min(size.width(), size.height());
         QPixmap& drawn = drawn_[side];
-        if (drawn.isNull()) drawn = QPixmap::fromImage(iconImage(side, drawing_));
+        if (drawn.isNull()) drawn = QPixmap::fromImage(readyOrDrawn(side));
         return drawn;
     }
     // What a title bar and a task bar show; a window system that is told
     // these sizes draws only these (the desktop's large icon is a file).
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        QList<QSize> sizes;
+        for (const int side : kWindowIconSides) sizes.append(QSize(side, side));
+        return sizes;
     }
     QIconEngine* clone() const override { return new DrawnIconEngine(drawing_); }
     QString key() const override { return QStringLiteral("delovar-drawn"); }
 
 private:
+    // The game's icon at a window icon's size was drawn when the game was built.
+    QImage readyOrDrawn(int side) const {
+        if (drawing_ == "icon")
+            if (const std::uint32_t* pixels = windowIconPixels(side))
+                return QImage(reinterpret_cast<const uchar*>(pixels), side, side, QImage::Format_ARGB32_Premultiplied);
+        return iconImage(side, drawing_);
+    }
+
     std::string drawing_;
     std::map<int, QPixmap> drawn_;  // by side in pixels
 };
@@ -85,14 +96,6 @@ public:
 };
 
 }  // namespace
-
-QImage iconImage(int size, std::string_view drawing) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    if (!paintPicture(painter, drawing, QRectF(0, 0, size, size))) return {};
-    return image;
-}
 
 QIcon drawnIcon(std::string_view drawing) {
     if (!hasPicture(drawing)) return {};

@@ -5,8 +5,9 @@
 
 #include <QFont>
 #include <QIcon>
-#include <QImage>
 #include <string_view>
+
+#include "qt/pictures/picture.h"
 
 class QApplication;
 
@@ -22,9 +23,8 @@ QFont windowFont(double points = kWindowFontPoints);
 // made from now on, and those shown now, take it.
 void applyZoomToFont();
 
-// An icon drawing at one size, and as an icon with the usual sizes; a null
+// An icon drawing with the usual sizes (iconImage draws one size); a null
 // icon for a drawing the game does not have.
-QImage iconImage(int size, std::string_view drawing = "icon");
 QIcon drawnIcon(std::string_view drawing);
 
 // The game's own icon, every window's unless it has one of its own.

@@ -63,4 +63,12 @@ bool paintPicture(QPainter& painter, std::string_view name, const QRectF& area) 
     return false;
 }
 
+QImage iconImage(int size, std::string_view drawing) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (!paintPicture(painter, drawing, QRectF(0, 0, size, size))) return {};
+    return image;
+}
+
 }  // namespace delovar::qt

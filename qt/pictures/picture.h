@@ -2,6 +2,7 @@
 // The game's pictures, drawn in code. A picture control names its drawing in
 // its form (ControlSpec::picture); the windows paint it through here.
 
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <string_view>
@@ -12,5 +13,8 @@ namespace delovar::qt {
 bool paintPicture(QPainter& painter, std::string_view name, const QRectF& area);
 // Whether the game has a drawing of this name.
 bool hasPicture(std::string_view name);
+// The named drawing on a transparent square of `size` pixels, as an icon
+// shows it; a null image for a name with no drawing.
+QImage iconImage(int size, std::string_view drawing = "icon");
 
 }  // namespace delovar::qt

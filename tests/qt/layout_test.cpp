@@ -18,6 +18,7 @@
 #include "forms/names.h"
 #include "qt/control_widgets.h"
 #include "qt/looks.h"
+#include "qt/pictures/window_icon.h"
 #include "qt/zoom.h"
 #include "tests/qt/session.h"
 
@@ -158,6 +159,20 @@ private slots:
         QCOMPARE(main->pos(), QPoint(32, 28));  // 480, 420 twips
         QVERIFY(!main->windowIcon().isNull());
         QCOMPARE(main->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+
+    // The window system is told the icon's sizes, and at those and any other
+    // it gets the game's drawing pixel for pixel, whether drawn as the game
+    // was built or drawn now.
+    void windowIconIsTheDrawingAtEverySize() {
+        const QIcon icon = QApplication::windowIcon();
+        QList<QSize> told;
+        for (const int side : kWindowIconSides) told.append(QSize(side, side));
+        QCOMPARE(icon.availableSizes(), told);
+        for (const int side : {16, 20, 24, 32, 48, 64, 128}) {
+            const QImage shown = icon.pixmap(QSize(side, side)).toImage();
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), iconImage(side));
+        }
     }
 
     void threeButtonsStartHidden() {
