@@ -238,6 +238,153 @@ class TwoTabs(WebTest):
             self.assertEqual(main_texts(page), kept)
 
 
+# The browser's IndexedDB failing from now on, each operation with `error`:
+# every transaction refused, as when the database is closed under the page,
+# or only the puts, as when its quota is spent.
+FAIL_STORE = """
+    const [what, error] = arguments;
+    const fail = () => { throw new DOMException('made to fail by the test', error); };
+    if (what === 'all') IDBDatabase.prototype.transaction = fail;
+    else IDBObjectStore.prototype.put = fail;"""
+
+
+class HostFailures(WebTest):
+    """What the page or the browser fails at is answered all the same: the
+    engine neither waits for ever nor stops, and the player is told."""
+
+    def test_a_box_that_cannot_open_answers_no(self):
+        page = self.browse()
+        self.new_game(page)
+        play(page, MAIN, "cmdraboci")
+        page.js("const show = HTMLDialogElement.prototype.showModal;"
+                "HTMLDialogElement.prototype.showModal = function () {"
+                "  HTMLDialogElement.prototype.showModal = show;"
+                "  throw new DOMException('made to fail by the test', 'InvalidStateError'); };")
+        page.click(MAIN, "cmdexit")  # "Закончить эту игру?" cannot be shown: Нет
+        page.idle()
+        self.assertEqual(page.open_windows(), [MAIN])
+        workers = page.value(MAIN, "txtrabocii")
+        play(page, MAIN, "cmdraboci")
+        self.assertNotEqual(page.value(MAIN, "txtrabocii"), workers)
+
+    def test_a_failing_store_is_told_and_the_game_goes_on(self):
+        # (what fails, the browser's error, what the player is told of keeping the game)
+        cases = [("puts", "QuotaExceededError", "не хватает места в хранилище браузера"),
+                 ("all", "InvalidStateError", "браузер не смог записать данные игры (InvalidStateError)")]
+        for what, error, told_of_keeping in cases:
+            with self.subTest(what=what), harness.temporary_folder("delovar-profile-") as profile:
+                page = self.browse(profile=profile)
+                self.new_game(page, query=f"?seed={SEED}")
+                page.js(FAIL_STORE, what, error)
+                told = []
+                play(page, MAIN, "cmdraboci", told)
+                play(page, MAIN, "cmdrabocisell", told)  # the failure is known by the next rest
+                self.assertEqual(len(told), 1, told)
+                self.assertEqual(told[0][0], "Игра не сохраняется")
+                self.assertIn(told_of_keeping, told[0][1])
+                if what == "all":
+                    # The load box still opens; the game it names cannot be read, and the player is told why.
+                    page.click(MAIN, "cmdload")
+                    page.wait_box("input")
+                    page.answer("партия")
+                    told = close_messages(page, [])
+                    self.assertEqual(len(told), 1, told)
+                    self.assertIn("браузер не смог прочитать данные игры (InvalidStateError)", told[0][1])
+                play(page, MAIN, "cmdraboci")
+                self.assertEqual(page.open_windows(), [MAIN])
+
+
+# The page's IndexedDB: put (key, bytes as a list) or read the value of a key.
+PUT_STORED = """
+    const [key, bytes, done] = arguments;
+    const open = indexedDB.open('delovar', 1);
+    open.onsuccess = () => {
+        const t = open.result.transaction('files', 'readwrite');
+        t.objectStore('files').put({key, bytes: new Uint8Array(bytes), time: Date.now()});
+        t.oncomplete = () => { open.result.close(); done(true); };
+    };"""
+GET_STORED = """
+    const [key, done] = arguments;
+    const open = indexedDB.open('delovar', 1);
+    open.onsuccess = () => {
+        const get = open.result.transaction('files').objectStore('files').get(key);
+        get.onsuccess = () => { open.result.close(); done(get.result ? Array.from(get.result.bytes) : null); };
+    };"""
+
+
+class HostileFiles(WebTest):
+    """Files the player brings in are read by the game's own readers, and
+    one too large for them is refused before it is read."""
+
+    def make(self, folder, name, content):
+        path = os.path.join(folder, name)
+        with open(path, "wb") as f:
+            if isinstance(content, int):
+                f.truncate(content)  # a sparse file: its size alone matters
+            else:
+                f.write(content)
+        return path
+
+    def test_saved_game_from_the_device(self):
+        page = self.browse()
+        self.new_game(page)
+        cases = [("empty.kpx", b"", "файл пуст"),
+                 ("binary.kpx", bytes(range(256)) * 4, "в файле 5 строк вместо 165"),
+                 ("large.kpx", (1 << 20) + 1, "файл слишком велик для сохранённой игры")]
+        with harness.temporary_folder("delovar-files-") as folder:
+            for name, content, told in cases:
+                with self.subTest(name=name):
+                    page.click(MAIN, "cmdload")
+                    page.wait_box("input")
+                    page.driver.find_element(By.CSS_SELECTOR, "dialog[open] input[type='file']").send_keys(
+                        self.make(folder, name, content))
+                    page.wait(lambda: page.box_text("device-status"), "the file refused")
+                    self.assertTrue(page.box_text("device-status").startswith(f"Файл не открыт: {told}"),
+                                    page.box_text("device-status"))
+                    self.assertEqual(page.box(), "input", "the box stays open for another answer")
+                    page.answer(button="cancel")
+                    close_messages(page)
+        # None of them was kept among the saved games.
+        page.click(MAIN, "cmdload")
+        page.wait_box("input")
+        self.assertEqual(page.js("return document.querySelectorAll(\"dialog[open] [data-control='offered'] option\").length"), 0)
+        page.answer(button="cancel")
+
+    def test_imported_game(self):
+        with harness.temporary_folder("delovar-profile-") as profile, \
+                harness.temporary_folder("delovar-files-") as folder:
+            page = self.browse(profile=profile)
+            self.new_game(page, query=f"?seed={SEED}")
+            play(page, MAIN, "cmdraboci")
+            kept = page.driver.execute_async_script(GET_STORED, "kept-game")
+            cases = [("empty.txt", b"", "файл неполон"),
+                     ("large.txt", (64 << 20) + 1, "файл слишком велик для сохранённой игры")]
+            for name, content, told in cases:
+                with self.subTest(name=name):
+                    choose_page_item(page, "mnugame", "pageimport")
+                    page.driver.find_element(By.ID, "import-picker").send_keys(self.make(folder, name, content))
+                    page.wait_box("message")
+                    self.assertEqual(page.box_text("text"), f"Игра не импортирована: {told}.")
+                    page.answer()
+                    self.assertEqual(page.driver.execute_async_script(GET_STORED, "kept-game"), kept)
+
+    def test_kept_game_that_cannot_be_read_is_set_aside(self):
+        with harness.temporary_folder("delovar-profile-") as profile:
+            page = self.browse(profile=profile)
+            self.new_game(page, query=f"?seed={SEED}")
+            garbage = list(b"delovar kept game 4\nnonsense\n")
+            page.driver.execute_async_script(PUT_STORED, "kept-game", garbage)
+            page.driver.refresh()
+            page.wait_box("message")
+            self.assertEqual(page.box_text("title"), "Игра не восстановлена")
+            self.assertEqual(page.box_text("text"), "Отложенную игру не удалось прочитать (файл неполон). "
+                                                    "Файл сохранён под именем «damaged-kept-game-1». Начинается новая игра.")
+            page.answer()
+            harness.start_new_game(page, "Новый")
+            self.assertEqual(page.value(MAIN, "txtname"), "Новый")
+            self.assertEqual(page.driver.execute_async_script(GET_STORED, "damaged-kept-game-1"), garbage)
+
+
 class Offline(WebTest):
     def test_reload_without_network(self):
         server = harness.Server(self.folder)

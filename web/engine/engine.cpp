@@ -108,6 +108,17 @@ EMSCRIPTEN_KEEPALIVE const char* delovar_rank_name(int rank) {
     return handOver(text, std::string(rankName(rank)));
 }
 
+// Why a file the player brings in is no game this engine reads, or null;
+// with no bytes yet, only whether its size alone refuses it.
+EMSCRIPTEN_KEEPALIVE const char* delovar_file_fault(int kept, double size, const char* bytes, int hasBytes) {
+    static std::string text;
+    const GameFile kind = kept ? GameFile::Kept : GameFile::Saved;
+    if (size > static_cast<double>(largestGameFile(kind))) return handOver(text, std::string(kFileTooLarge));
+    if (!hasBytes) return nullptr;
+    const auto fault = gameFileFault(kind, std::string_view(bytes, static_cast<std::size_t>(size)));
+    return fault ? handOver(text, *fault) : nullptr;
+}
+
 // The kept game's text, or null when none is kept.
 EMSCRIPTEN_KEEPALIVE const char* delovar_kept_game_text() {
     static std::string text;

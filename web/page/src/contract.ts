@@ -94,6 +94,9 @@ export interface Engine {
   rulesText(): string;
   rankName(rank: number): string;
   keptGameText(): string | null;
+  // Why a file the player brings in is no saved or kept game the engine
+  // reads, in its reader's words, or null; with bytes null, its size alone.
+  fileFault(kind: "saved" | "kept", size: number, bytes: Uint8Array | null): string | null;
 }
 
 export interface FileChoice {
@@ -118,6 +121,9 @@ export interface Host {
   programEnded(): void;
 
   storageGet(key: string): Promise<Uint8Array | null>;
+  // Why the write failed, in the player's words, or null. The write begins
+  // before the call returns: the engine may go on without waiting for it,
+  // and the writes are still done in the order asked.
   storagePut(key: string, bytes: Uint8Array): Promise<string | null>;
   storageRemove(key: string): Promise<void>;
   storageKeys(prefix: string): Promise<StoredKey[]>;

@@ -420,14 +420,34 @@ export class Page implements Host {
     });
     picker.remove();
     if (!file) return;
+    const bytes = await this.broughtFile(file, "kept");
+    if (typeof bytes === "string") {
+      await messageBox("Импорт игры", `Игра не импортирована: ${bytes}.`);
+      return;
+    }
     const sure = await questionBox("Импорт игры", `Продолжить игру из файла «${file.name}»? Игра в этой вкладке будет заменена.`);
     if (!sure) return;
-    const failed = await this.store.storagePut("kept-game", new Uint8Array(await file.arrayBuffer()));
+    const failed = await this.store.storagePut("kept-game", bytes);
     if (failed !== null) {
-      await messageBox("Импорт игры", failed);
+      await messageBox("Импорт игры", `Игра не импортирована: ${failed}.`);
       return;
     }
     location.reload();
+  }
+
+  // A file from the device as the engine's reader takes it, or why it does
+  // not: one too large is refused before it is read.
+  private async broughtFile(file: File, kind: "saved" | "kept"): Promise<Uint8Array | string> {
+    const engine = this.engine!;
+    const tooLarge = engine.fileFault(kind, file.size, null);
+    if (tooLarge !== null) return tooLarge;
+    let bytes: Uint8Array;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {
+      return `браузер не смог прочитать файл (${error instanceof DOMException ? error.name : String(error)})`;
+    }
+    return engine.fileFault(kind, bytes.length, bytes) ?? bytes;
   }
 
   // ---- the Host ----
@@ -448,8 +468,9 @@ export class Page implements Host {
     return inputBox(title, prompt, defaultAnswer, choice, {
       keep: async (file) => {
         const name = file.name.replace(/\.kpx$/i, "");
-        const failed = await this.store.storagePut(`saves/${name}.kpx`, new Uint8Array(await file.arrayBuffer()));
-        return failed === null ? { name } : { failed };
+        const bytes = await this.broughtFile(file, "saved");
+        const failed = typeof bytes === "string" ? bytes : await this.store.storagePut(`saves/${name}.kpx`, bytes);
+        return failed === null ? { name } : { failed: `Файл не открыт: ${failed}.` };
       },
     });
   }
