@@ -385,6 +385,107 @@ class HostileFiles(WebTest):
             self.assertEqual(page.driver.execute_async_script(GET_STORED, "damaged-kept-game-1"), garbage)
 
 
+class Keyboard(WebTest):
+    # The controls Tab reaches in the main window: every visible button,
+    # check box and text box, in the order of the form, as on the desktop.
+    TAB_STOPS = """
+        const form = window.delovarPage.engine.forms().find(f => f.name === 'Delovar');
+        const win = document.querySelector("[data-window='Delovar']");
+        return form.controls.filter(c => ['Button', 'CheckBox', 'TextBox'].includes(c.kind)).map(c => c.name)
+            .filter(n => { const e = win.querySelector(`[data-control='${CSS.escape(n)}']`);
+                           return e && !e.hidden && e.tabIndex >= 0 && e.getClientRects().length > 0; });"""
+    FOCUSED = "const e = document.activeElement; return e && e.dataset ? e.dataset.control || null : null;"
+
+    def test_tab_goes_through_the_main_window_in_order(self):
+        page = self.browse()
+        self.new_game(page)
+        expected = page.js(self.TAB_STOPS)
+        self.assertEqual(expected[0], "txtname")
+        self.assertEqual(expected.index("cmdcastle"), expected.index("txtcenacastle") - 1)  # in its row, over the frame
+        self.assertGreater(expected.index("cmdnew"), expected.index("txtprkodak"))
+        self.assertNotIn("cmdup", expected)  # hidden
+        page.element(MAIN, expected[0]).click()
+        reached = []
+        for _ in expected:
+            reached.append(page.js(self.FOCUSED))
+            page.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(reached, expected)
+        page.element(MAIN, "txtcenacastle").click()
+        page.driver.switch_to.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(page.js(self.FOCUSED), "cmdcastle")
+
+    def test_enter_presses_the_default_button(self):
+        page = self.browse()
+        self.new_game(page)
+        # (clicks that open the window, the window, where Enter is pressed, what it leads to)
+        cases = [(["cmdendturn"], "et", "t(3)", None),
+                 (["cmdkazino"], "payvhod", "cmdpay", "kazino")]
+        for clicks, window, focus, opened in cases:
+            with self.subTest(window=window):
+                for click in clicks:
+                    play(page, MAIN, click)
+                self.assertIn(window, page.open_windows())
+                page.js("arguments[0].setAttribute('tabindex', '-1'); arguments[0].focus();",
+                        page.element(window, focus))
+                page.driver.switch_to.active_element.send_keys(Keys.ENTER)
+                close_messages(page)
+                self.assertNotIn(window, page.open_windows())
+                if opened:
+                    self.assertIn(opened, page.open_windows())
+                    play(page, opened, "cmdexit")
+
+
+class LongPress(WebTest):
+    def test_long_press_tells_the_hint_and_clicks_nothing(self):
+        page = self.browse(width=360, height=740, mobile=True)
+        self.new_game(page)
+        hint = page.js("return window.delovarPage.engine.forms().find(f => f.name === 'Delovar')"
+                       ".controls.find(c => c.name === 'cmdendturn').hint")
+        self.assertTrue(hint)
+        self.assertNotEqual(page.value(MAIN, "txthelp"), hint)
+        box = page.js("const r = document.querySelector(\"[data-window='Delovar'] [data-control='cmdendturn']\")"
+                      ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];")
+        point = [{"x": box[0], "y": box[1]}]
+        page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        time.sleep(1.0)
+        page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        page.idle()
+        self.assertEqual(page.value(MAIN, "txthelp"), hint)
+        time.sleep(0.5)
+        self.assertNotIn("et", page.open_windows(), "the press that told the hint is no click")
+
+
+class RecordsLockHeld(WebTest):
+    def test_told_and_the_table_left_as_it_was(self):
+        with harness.temporary_folder("delovar-profile-") as profile:
+            page = self.browse(profile=profile)
+            self.new_game(page, query=f"?seed={SEED}")
+            play(page, MAIN, "cmdendturn")
+            play(page, "et", "cmdok")
+            game_tab = page.driver.current_window_handle
+            page.driver.switch_to.new_window("tab")
+            page.open(self.server.url("?data=fresh"))
+            page.wait_box("input")
+            # Another tab takes the records' lock and keeps it.
+            page.driver.execute_async_script(
+                "const done = arguments[0];"
+                "navigator.locks.request('delovar-records', () => { done(); return new Promise(() => {}); });")
+            page.driver.switch_to.window(game_tab)
+            page.click(MAIN, "cmdexit")
+            page.wait_box("question")
+            started = time.monotonic()
+            page.answer(button="yes")
+            told = []
+            page.wait_box("message")
+            waited = time.monotonic() - started
+            close_messages(page, told)
+            self.assertGreaterEqual(waited, 3.0)
+            self.assertIn(("Рекорды", "Таблицу рекордов нельзя изменить: другая вкладка с игрой держит таблицу "
+                                      "рекордов занятой дольше 3 секунд. Рекорд этой игры не добавлен, таблица "
+                                      "осталась как была."), told)
+            self.assertIsNone(page.driver.execute_async_script(GET_STORED, "records"))
+
+
 class Offline(WebTest):
     def test_reload_without_network(self):
         server = harness.Server(self.folder)

@@ -10,6 +10,7 @@
 #include "play/play.h"
 #include "web/engine/browser_front_end.h"
 #include "web/engine/browser_store.h"
+#include "web/engine/json_writer.h"
 #include "web/engine/views_json.h"
 
 namespace {
@@ -88,6 +89,23 @@ EMSCRIPTEN_KEEPALIVE int delovar_hover(const char* window, const char* control) 
 EMSCRIPTEN_KEEPALIVE const char* delovar_forms() {
     static std::string text;
     return handOver(text, web::formsJson());
+}
+
+// The outward names the page treats apart, from the game's own list, so
+// that the page spells none of them again.
+EMSCRIPTEN_KEEPALIVE const char* delovar_names() {
+    static std::string text;
+    web::JsonWriter json;
+    json.beginObject();
+    json.key("mainWindow").string(kMainWindow).key("casinoWindow").string(kCasinoWindow);
+    json.key("journalWindow").string(kJournalWindow).key("recordsWindow").string(kRecordsWindow);
+    json.key("hintLine").string(kHintLine).key("wheelPicture").string(kWheelPicture);
+    json.key("reelControls").beginArray();
+    for (const std::string_view reel : kReelControls) json.string(reel);
+    json.endArray();
+    json.key("keptGameKey").string(KeyValueStorage::kKeptGame).key("savedGamesPrefix").string(KeyValueStorage::kSaves);
+    json.endObject();
+    return handOver(text, json.text());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* delovar_windows() {

@@ -101,6 +101,7 @@ function delovarPutLater(key, bytes) {
   Module['hover'] = function (window, control) {
     return reaches[ccall('delovar_hover', 'number', ['string', 'string'], [window, control])];
   };
+  Module['names'] = function () { return json('delovar_names'); };
   Module['forms'] = function () { return json('delovar_forms'); };
   Module['windows'] = function () { return json('delovar_windows'); };
   Module['journal'] = function () { return json('delovar_journal'); };

@@ -88,6 +88,7 @@ export interface Engine {
   click(window: string, control: string): Promise<Reach>;
   closeByPlayer(window: string): Promise<Reach>;
   hover(window: string, control: string): Reach;
+  names(): Names;
   forms(): FormJson[];
   windows(): WindowsJson;
   journal(): JournalJson;
@@ -135,11 +136,29 @@ export interface Host {
 // The part of the Host that keeps the player's data.
 export type Store = Pick<Host, "storageGet" | "storagePut" | "storageRemove" | "storageKeys" | "lockRecords" | "unlockRecords">;
 
-// The outward names of the windows the page treats apart.
-export const kMainWindow = "Delovar";
-export const kCasinoWindow = "kazino";
-export const kJournalWindow = "journal";
-export const kRecordsWindow = "records";
-export const kHintLine = "txthelp";
-export const kWheelPicture = "Image9";
-export const kReelControls = ["picbaraban1", "picbaraban2", "picbaraban3"];
+// The outward names the page treats apart, as the engine gives them from
+// the game's own list (forms/names.h): the page spells none of them.
+export interface Names {
+  mainWindow: string;
+  casinoWindow: string;
+  journalWindow: string;
+  recordsWindow: string;
+  hintLine: string;  // the main window's
+  wheelPicture: string;  // the casino's
+  reelControls: string[];  // the casino's
+  keptGameKey: string;  // in the store
+  savedGamesPrefix: string;  // of the saved games' keys in the store
+}
+
+// Filled from the engine when the page starts, before any window is drawn.
+export const names: Names = {
+  mainWindow: "",
+  casinoWindow: "",
+  journalWindow: "",
+  recordsWindow: "",
+  hintLine: "",
+  wheelPicture: "",
+  reelControls: [],
+  keptGameKey: "",
+  savedGamesPrefix: "",
+};

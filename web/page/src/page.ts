@@ -6,7 +6,7 @@
 
 import { inputBox, messageBox, questionBox } from "./boxes";
 import type { Engine, FileChoice, FormJson, Host, Store, StoredKey, WindowJson } from "./contract";
-import { kCasinoWindow, kHintLine, kJournalWindow, kMainWindow, kRecordsWindow } from "./contract";
+import { names } from "./contract";
 import { JournalView, RecordsView } from "./journal";
 import { CasinoMotion } from "./motion";
 import { ViewSettings } from "./view_settings";
@@ -66,6 +66,7 @@ export class Page implements Host {
   // Starts the program: the start's questions, or the kept game resumed.
   async start(engine: Engine, seed: number | undefined): Promise<void> {
     this.engine = engine;
+    Object.assign(names, engine.names());
     for (const form of engine.forms()) this.forms.set(form.name, form);
     this.busy = true;
     try {
@@ -90,7 +91,7 @@ export class Page implements Host {
       const open = this.open.get(model.name) ?? this.openWindow(model.name);
       if (!open) continue;
       open.view.show(model);
-      if (model.name === kMainWindow) this.showMain(model, open.view);
+      if (model.name === names.mainWindow) this.showMain(model, open.view);
     }
     for (const name of [...this.open.keys()]) if (!shown.has(name)) this.closeWindow(name);
     this.showJournal();
@@ -107,19 +108,19 @@ export class Page implements Host {
       close: () => void this.closeByPlayerBox(name),
     });
     const holder = document.createElement("div");
-    holder.className = name === kMainWindow ? "holder main" : "holder";
+    holder.className = name === names.mainWindow ? "holder main" : "holder";
     holder.append(view.element);
     this.desk.append(holder);
     let journal: JournalView | RecordsView | null = null;
-    if (name === kJournalWindow) journal = new JournalView(view.client, (rank) => this.rankName(rank));
-    if (name === kRecordsWindow) journal = new RecordsView(view.client, (rank) => this.rankName(rank));
+    if (name === names.journalWindow) journal = new JournalView(view.client, (rank) => this.rankName(rank));
+    if (name === names.recordsWindow) journal = new RecordsView(view.client, (rank) => this.rankName(rank));
     if (journal) {
       holder.classList.add("sizable");
       this.journalRevision = -1;
     }
     const open: OpenWindow = { view, holder, journal, moved: null };
     this.open.set(name, open);
-    if (name === kMainWindow) this.addPageItems(view);
+    if (name === names.mainWindow) this.addPageItems(view);
     this.watchTouch(view);
     if (view.title) this.watchDrag(open);
     requestAnimationFrame(() => {
@@ -150,8 +151,8 @@ export class Page implements Host {
 
   // The main window: the notice over the hint line, and the View menu's state.
   private showMain(model: WindowJson, view: FormView): void {
-    const hint = model.controls[kHintLine]?.text ?? "";
-    const line = view.control(kHintLine) as HTMLInputElement | null;
+    const hint = model.controls[names.hintLine]?.text ?? "";
+    const line = view.control(names.hintLine) as HTMLInputElement | null;
     if (this.shownNotice && hint !== this.shownNotice.hintUnder) this.clearNotice();
     if (this.shownNotice && line) line.value = this.shownNotice.text;
     this.mainHint = hint;
@@ -244,7 +245,7 @@ export class Page implements Host {
     holder.style.width = `${width}px`;
     holder.style.height = `${height}px`;
     let left: number, top: number;
-    if (open.view.form.name === kMainWindow) {
+    if (open.view.form.name === names.mainWindow) {
       left = (room.width - width) / 2;
       top = room.top + kMargin;
     } else if (open.moved) {
@@ -283,7 +284,7 @@ export class Page implements Host {
 
   async click(window: string, control: string): Promise<void> {
     if (!this.engine || this.busy || this.ended) return;
-    if (window === kMainWindow && this.viewCommand(control)) return;
+    if (window === names.mainWindow && this.viewCommand(control)) return;
     this.busy = true;
     try {
       await this.engine.click(window, control);
@@ -291,7 +292,7 @@ export class Page implements Host {
       this.busy = false;
     }
     this.redraw();
-    await this.motion.play(this.open.get(kCasinoWindow)?.view ?? null);
+    await this.motion.play(this.open.get(names.casinoWindow)?.view ?? null);
   }
 
   private async closeByPlayerBox(window: string): Promise<void> {
@@ -329,7 +330,7 @@ export class Page implements Host {
         return false;
     }
     this.arrange();
-    const main = this.open.get(kMainWindow);
+    const main = this.open.get(names.mainWindow);
     if (main) this.showViewState(main.view);
     return true;
   }
@@ -338,7 +339,7 @@ export class Page implements Host {
   // while the main window is on top, as on the desktop.
   private key(event: KeyboardEvent): void {
     if (this.busy || this.ended || document.querySelector("dialog[open]")) return;
-    const main = this.open.get(kMainWindow);
+    const main = this.open.get(names.mainWindow);
     const bar = main?.view.menu();
     if (!main || !bar || main.view.element.inert) return;
     if (event.altKey && !event.ctrlKey && event.key.length === 1 && bar.openByLetter(event.key)) {
@@ -350,7 +351,7 @@ export class Page implements Host {
       if (!spec.keys.split("; ").some((keys) => matchesKeys(event, keys))) continue;
       const item = bar.item(spec.name);
       event.preventDefault();
-      if (item && !item.hidden && !item.disabled) void this.click(kMainWindow, spec.name);
+      if (item && !item.hidden && !item.disabled) void this.click(names.mainWindow, spec.name);
       return;
     }
   }
@@ -427,7 +428,7 @@ export class Page implements Host {
     }
     const sure = await questionBox("Импорт игры", `Продолжить игру из файла «${file.name}»? Игра в этой вкладке будет заменена.`);
     if (!sure) return;
-    const failed = await this.store.storagePut("kept-game", bytes);
+    const failed = await this.store.storagePut(names.keptGameKey, bytes);
     if (failed !== null) {
       await messageBox("Импорт игры", `Игра не импортирована: ${failed}.`);
       return;
@@ -454,7 +455,7 @@ export class Page implements Host {
 
   async message(title: string, text: string): Promise<void> {
     this.redraw();  // what the handler has changed so far shows behind the box
-    await this.motion.play(this.open.get(kCasinoWindow)?.view ?? null);
+    await this.motion.play(this.open.get(names.casinoWindow)?.view ?? null);
     await messageBox(title, text);
   }
 
@@ -469,7 +470,7 @@ export class Page implements Host {
       keep: async (file) => {
         const name = file.name.replace(/\.kpx$/i, "");
         const bytes = await this.broughtFile(file, "saved");
-        const failed = typeof bytes === "string" ? bytes : await this.store.storagePut(`saves/${name}.kpx`, bytes);
+        const failed = typeof bytes === "string" ? bytes : await this.store.storagePut(`${names.savedGamesPrefix}${name}.kpx`, bytes);
         return failed === null ? { name } : { failed: `Файл не открыт: ${failed}.` };
       },
     });
@@ -483,11 +484,11 @@ export class Page implements Host {
   // The notice stands over the hint line's own text until its time is up
   // or a new hint comes.
   notice(text: string): void {
-    const main = this.open.get(kMainWindow);
+    const main = this.open.get(names.mainWindow);
     if (!main) return;
     this.clearNotice();
     this.shownNotice = { text, hintUnder: this.mainHint, timer: window.setTimeout(() => this.clearNotice(), kNoticeMs) };
-    const line = main.view.control(kHintLine) as HTMLInputElement | null;
+    const line = main.view.control(names.hintLine) as HTMLInputElement | null;
     if (line) line.value = text;
   }
 
@@ -495,7 +496,7 @@ export class Page implements Host {
     if (!this.shownNotice) return;
     clearTimeout(this.shownNotice.timer);
     this.shownNotice = null;
-    const line = this.open.get(kMainWindow)?.view.control(kHintLine) as HTMLInputElement | null;
+    const line = this.open.get(names.mainWindow)?.view.control(names.hintLine) as HTMLInputElement | null;
     if (line) line.value = this.mainHint;
   }
 
