@@ -122,7 +122,7 @@ std::variant<std::string, ReadFailure> readSmallFile(const std::string& path, st
     if (::fstat(fd, &info) != 0) return ReadFailure{reason(errno, kNoFile)};
     if (S_ISDIR(info.st_mode)) return ReadFailure{reason(EISDIR, kNoFile)};
     if (!S_ISREG(info.st_mode)) return ReadFailure{"это не обычный файл"};
-    if (static_cast<std::size_t>(info.st_size) > limit) return ReadFailure{"файл слишком велик для сохранённой игры"};
+    if (static_cast<std::size_t>(info.st_size) > limit) return ReadFailure{std::string(kFileTooLarge)};
 
     std::string bytes;
     std::array<char, 4096> buffer{};
@@ -132,7 +132,7 @@ std::variant<std::string, ReadFailure> readSmallFile(const std::string& path, st
         if (n < 0) return ReadFailure{reason(errno, kNoFile)};
         if (n == 0) return bytes;
         bytes.append(buffer.data(), static_cast<std::size_t>(n));
-        if (bytes.size() > limit) return ReadFailure{"файл слишком велик для сохранённой игры"};
+        if (bytes.size() > limit) return ReadFailure{std::string(kFileTooLarge)};
     }
 }
 

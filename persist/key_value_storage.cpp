@@ -12,23 +12,25 @@ namespace delovar {
 namespace {
 
 constexpr std::string_view kMissing = "файл не найден";
-constexpr std::string_view kTooLarge = "файл слишком велик для сохранённой игры";
 
 std::variant<std::string, StorageFailure> readValue(const KeyValueStore& store, const std::string& key,
                                                     std::size_t limit) {
-    auto bytes = store.get(key);
+    auto read = store.read(key);
+    if (auto* failure = std::get_if<StorageFailure>(&read)) return std::move(*failure);
+    auto& bytes = std::get<std::optional<std::string>>(read);
     if (!bytes) return StorageFailure{std::string(kMissing)};
-    if (bytes->size() > limit) return StorageFailure{std::string(kTooLarge)};
+    if (bytes->size() > limit) return StorageFailure{std::string(kFileTooLarge)};
     return std::move(*bytes);
 }
 
 // Moves the value under `key` to the first free key "STEM-N".
 std::variant<std::string, StorageFailure> setAside(const KeyValueStore& store, const std::string& key,
                                                    std::string_view stem) {
-    auto bytes = store.get(key);
-    if (!bytes) return StorageFailure{std::string(kMissing)};
+    auto bytes = readValue(store, key, std::string::npos);
+    if (auto* failure = std::get_if<StorageFailure>(&bytes)) return std::move(*failure);
+    // A key that cannot be read is taken for free: the put there then tells what is wrong.
     const std::string aside = firstFreeName(stem, [&](const std::string& k) { return store.get(k).has_value(); });
-    if (auto why = store.put(aside, *bytes)) return StorageFailure{std::move(*why)};
+    if (auto why = store.put(aside, std::get<std::string>(bytes))) return StorageFailure{std::move(*why)};
     store.remove(key);
     return aside;
 }
@@ -37,7 +39,7 @@ class StoredRecords : public RecordsPlace {
 public:
     explicit StoredRecords(const KeyValueStore& store) : store_(store) {}
     std::string name() const override { return std::string(KeyValueStorage::kRecords); }
-    std::variant<std::optional<std::string>, StorageFailure> read() const override { return store_.get(name()); }
+    std::variant<std::optional<std::string>, StorageFailure> read() const override { return store_.read(name()); }
     std::variant<std::string, StorageFailure> setAside() const override {
         return delovar::setAside(store_, name(), "damaged-records-");
     }
@@ -73,7 +75,18 @@ std::string answerFor(std::string_view key) {
 
 }  // namespace
 
-bool KeyValueStorage::hasKeptGame() const { return store_.get(keptGameName()).has_value(); }
+std::optional<std::string> KeyValueStore::get(const std::string& key) const {
+    auto read = this->read(key);
+    auto* value = std::get_if<std::optional<std::string>>(&read);
+    return value ? std::move(*value) : std::nullopt;
+}
+
+// One that cannot be read is there: reading it tells the player why.
+bool KeyValueStorage::hasKeptGame() const {
+    const auto read = store_.read(keptGameName());
+    const auto* value = std::get_if<std::optional<std::string>>(&read);
+    return !value || value->has_value();
+}
 
 std::variant<std::string, StorageFailure> KeyValueStorage::readKeptGame() const {
     auto text = readValue(store_, keptGameName(), kLargestKeptGame);
@@ -88,15 +101,19 @@ std::variant<std::string, StorageFailure> KeyValueStorage::setKeptGameAside() co
 
 void KeyValueStorage::keepGame(KeptGameText text) const {
     std::string joined = text.joined();
-    if (joined == lastKept_ && !keepingFailure_) return;
-    keepingFailure_ = store_.put(keptGameName(), joined);
-    if (!keepingFailure_) lastKept_ = std::move(joined);
+    if (joined == lastKept_ && !keepingFailure()) return;
+    store_.putLater(keptGameName(), joined);
+    lastKept_ = std::move(joined);
 }
 
 void KeyValueStorage::forgetKeptGame() const {
     store_.remove(keptGameName());
-    keepingFailure_.reset();
     lastKept_.reset();
+}
+
+// A failure of a game kept before it was forgotten is no longer the player's concern.
+std::optional<std::string> KeyValueStorage::keepingFailure() const {
+    return lastKept_ ? store_.laterPutsFailure() : std::nullopt;
 }
 
 RecordsOutcome KeyValueStorage::readRecords() const {

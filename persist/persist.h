@@ -2,10 +2,15 @@
 // The main window's Save and Load buttons, and keeping the game in progress
 // and the records in the player's storage (storage.h).
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/game.h"
 #include "journal/journal.h"
+#include "persist/storage.h"
 
 namespace delovar {
 
@@ -28,5 +33,10 @@ void installKeeping(Rules& rules, const Storage* storage, const std::shared_ptr<
 // The records of ended games kept in the storage, shared by every copy of
 // the program; read at program start.
 void installRecordKeeping(Rules& rules, const Storage& storage, const std::shared_ptr<Journal>& journal);
+
+// Why `bytes` is no file of that kind that the game reads, in its reader's
+// words; nullopt when it reads it. `forms` gives the windows' forms.
+std::optional<std::string> gameFileFault(GameFile kind, std::string_view bytes,
+                                         const std::function<const FormSpec*(std::string_view)>& forms);
 
 }  // namespace delovar

@@ -25,6 +25,15 @@ struct StorageFailure {
     std::string why;
 };
 
+// What a game's file that is far too large is told, whoever reads it.
+inline constexpr std::string_view kFileTooLarge = "файл слишком велик для сохранённой игры";
+
+// The files of a game that the player may bring from elsewhere: a saved
+// game, or a kept game with its history.
+enum class GameFile { Saved, Kept };
+// The largest such file the game reads: anything larger is refused unread.
+std::size_t largestGameFile(GameFile kind);
+
 // Why an answer to the save or load box names no saved game, for the player.
 struct NoFileNamed {
     std::string why;

@@ -16,9 +16,12 @@
 //   games: a second source beside the window models, read-only to a front
 //   end (only the rules write it);
 // - reads the values the rules show by outward name: the state's
-//   (findField), a window's own (windowValues), a rank's (rankName).
+//   (findField), a window's own (windowValues), a rank's (rankName);
+// - checks a game's file the player brings in before it is kept
+//   (gameFileFault).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,5 +50,9 @@ std::vector<std::pair<std::string, std::int64_t>> windowValues(const WindowModel
 // The name of a step of the social ladder (0 to 6); empty for a number that
 // is no step.
 std::string_view rankName(std::int32_t rank);
+
+// Why `bytes` is no saved or kept game that the game reads, in its
+// reader's words; nullopt when it reads it.
+std::optional<std::string> gameFileFault(GameFile kind, std::string_view bytes);
 
 }  // namespace delovar

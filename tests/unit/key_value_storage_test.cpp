@@ -17,7 +17,8 @@ namespace {
 // A store in memory, as a page's Map; the order of puts gives `keys` its order.
 class MemoryStore : public KeyValueStore {
 public:
-    std::optional<std::string> get(const std::string& key) const override {
+    std::variant<std::optional<std::string>, StorageFailure> read(const std::string& key) const override {
+        if (unreadable) return StorageFailure{"хранилище закрыто"};
         const auto found = values.find(key);
         if (found == values.end()) return std::nullopt;
         return found->second;
@@ -55,6 +56,22 @@ public:
     mutable int locksHeld = 0;
     bool lockHeldElsewhere = false;
     bool refusing = false;
+    bool unreadable = false;
+};
+
+// A store that puts the kept game later, as the browser's does: each put
+// waits in `pending` until `finish` does them in order.
+class LaterStore : public MemoryStore {
+public:
+    void putLater(const std::string& key, const std::string& bytes) const override { pending.emplace_back(key, bytes); }
+    std::optional<std::string> laterPutsFailure() const override { return failure; }
+    void finishLaterPuts() const override {
+        for (const auto& [key, bytes] : pending) failure = put(key, bytes);
+        pending.clear();
+    }
+
+    mutable std::vector<std::pair<std::string, std::string>> pending;
+    mutable std::optional<std::string> failure;
 };
 
 Record game(std::string name, std::int32_t netWorth) {
@@ -92,6 +109,52 @@ TEST(KeyValueStorage, KeepingPutsTheJoinedTextAndTellsAFailureUntilOneSucceeds) 
     storage.forgetKeptGame();
     EXPECT_FALSE(storage.hasKeptGame());
     EXPECT_EQ(storage.lastKeptGame(), std::nullopt);
+}
+
+// A kept game that cannot be read is not taken for none: a new game would
+// be kept over it.
+TEST(KeyValueStorage, AStoreThatCannotBeReadIsToldNotTakenForEmpty) {
+    MemoryStore store;
+    store.put("kept-game", "игра");
+    store.put("records", "таблица");
+    store.unreadable = true;
+    const KeyValueStorage storage(store, true);
+    EXPECT_TRUE(storage.hasKeptGame());
+    EXPECT_EQ(std::get<StorageFailure>(storage.readKeptGame()).why, "хранилище закрыто");
+    EXPECT_EQ(std::get<StorageFailure>(storage.setKeptGameAside()).why, "хранилище закрыто");
+    EXPECT_EQ(std::get<StorageFailure>(storage.readSavedGame("saves/игра.kpx")).why, "хранилище закрыто");
+    const RecordsOutcome records = storage.addRecord(game("Первый", 500));
+    ASSERT_TRUE(records.trouble);
+    EXPECT_NE(records.trouble->find("хранилище закрыто"), std::string::npos) << *records.trouble;
+    store.unreadable = false;
+    EXPECT_EQ(store.get("kept-game"), "игра");
+    EXPECT_EQ(store.get("records"), "таблица");
+}
+
+// The kept game does not wait for the store: its failure is told once the put is done.
+TEST(KeyValueStorage, KeepingDoesNotWaitAndTellsAFailureOnceDone) {
+    LaterStore store;
+    const KeyValueStorage storage(store, true);
+    storage.keepGame({nullptr, "first\n"});
+    storage.keepGame({nullptr, "second\n"});
+    EXPECT_EQ(store.get("kept-game"), std::nullopt);
+    EXPECT_EQ(storage.lastKeptGame(), "second\n");
+    storage.finishKeeping();
+    EXPECT_EQ(store.get("kept-game"), "second\n");
+
+    store.refusing = true;
+    storage.keepGame({nullptr, "third\n"});
+    EXPECT_EQ(storage.keepingFailure(), std::nullopt);  // not done yet
+    storage.finishKeeping();
+    EXPECT_EQ(storage.keepingFailure(), "хранилище переполнено");
+    // The same text is handed over again while the last put failed.
+    store.refusing = false;
+    storage.keepGame({nullptr, "third\n"});
+    storage.finishKeeping();
+    EXPECT_EQ(storage.keepingFailure(), std::nullopt);
+    EXPECT_EQ(store.get("kept-game"), "third\n");
+    storage.forgetKeptGame();
+    EXPECT_EQ(store.get("kept-game"), std::nullopt);
 }
 
 TEST(KeyValueStorage, RecordsAreAddedUnderTheLockAndADamagedTableIsSetAside) {

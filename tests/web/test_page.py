@@ -238,6 +238,254 @@ class TwoTabs(WebTest):
             self.assertEqual(main_texts(page), kept)
 
 
+# The browser's IndexedDB failing from now on, each operation with `error`:
+# every transaction refused, as when the database is closed under the page,
+# or only the puts, as when its quota is spent.
+FAIL_STORE = """
+    const [what, error] = arguments;
+    const fail = () => { throw new DOMException('made to fail by the test', error); };
+    if (what === 'all') IDBDatabase.prototype.transaction = fail;
+    else IDBObjectStore.prototype.put = fail;"""
+
+
+class HostFailures(WebTest):
+    """What the page or the browser fails at is answered all the same: the
+    engine neither waits for ever nor stops, and the player is told."""
+
+    def test_a_box_that_cannot_open_answers_no(self):
+        page = self.browse()
+        self.new_game(page)
+        play(page, MAIN, "cmdraboci")
+        page.js("const show = HTMLDialogElement.prototype.showModal;"
+                "HTMLDialogElement.prototype.showModal = function () {"
+                "  HTMLDialogElement.prototype.showModal = show;"
+                "  throw new DOMException('made to fail by the test', 'InvalidStateError'); };")
+        page.click(MAIN, "cmdexit")  # "Закончить эту игру?" cannot be shown: Нет
+        page.idle()
+        self.assertEqual(page.open_windows(), [MAIN])
+        workers = page.value(MAIN, "txtrabocii")
+        play(page, MAIN, "cmdraboci")
+        self.assertNotEqual(page.value(MAIN, "txtrabocii"), workers)
+
+    def test_a_failing_store_is_told_and_the_game_goes_on(self):
+        # (what fails, the browser's error, what the player is told of keeping the game)
+        cases = [("puts", "QuotaExceededError", "не хватает места в хранилище браузера"),
+                 ("all", "InvalidStateError", "браузер не смог записать данные игры (InvalidStateError)")]
+        for what, error, told_of_keeping in cases:
+            with self.subTest(what=what), harness.temporary_folder("delovar-profile-") as profile:
+                page = self.browse(profile=profile)
+                self.new_game(page, query=f"?seed={SEED}")
+                page.js(FAIL_STORE, what, error)
+                told = []
+                play(page, MAIN, "cmdraboci", told)
+                play(page, MAIN, "cmdrabocisell", told)  # the failure is known by the next rest
+                self.assertEqual(len(told), 1, told)
+                self.assertEqual(told[0][0], "Игра не сохраняется")
+                self.assertIn(told_of_keeping, told[0][1])
+                if what == "all":
+                    # The load box still opens; the game it names cannot be read, and the player is told why.
+                    page.click(MAIN, "cmdload")
+                    page.wait_box("input")
+                    page.answer("партия")
+                    told = close_messages(page, [])
+                    self.assertEqual(len(told), 1, told)
+                    self.assertIn("браузер не смог прочитать данные игры (InvalidStateError)", told[0][1])
+                play(page, MAIN, "cmdraboci")
+                self.assertEqual(page.open_windows(), [MAIN])
+
+
+# The page's IndexedDB: put (key, bytes as a list) or read the value of a key.
+PUT_STORED = """
+    const [key, bytes, done] = arguments;
+    const open = indexedDB.open('delovar', 1);
+    open.onsuccess = () => {
+        const t = open.result.transaction('files', 'readwrite');
+        t.objectStore('files').put({key, bytes: new Uint8Array(bytes), time: Date.now()});
+        t.oncomplete = () => { open.result.close(); done(true); };
+    };"""
+GET_STORED = """
+    const [key, done] = arguments;
+    const open = indexedDB.open('delovar', 1);
+    open.onsuccess = () => {
+        const get = open.result.transaction('files').objectStore('files').get(key);
+        get.onsuccess = () => { open.result.close(); done(get.result ? Array.from(get.result.bytes) : null); };
+    };"""
+
+
+class HostileFiles(WebTest):
+    """Files the player brings in are read by the game's own readers, and
+    one too large for them is refused before it is read."""
+
+    def make(self, folder, name, content):
+        path = os.path.join(folder, name)
+        with open(path, "wb") as f:
+            if isinstance(content, int):
+                f.truncate(content)  # a sparse file: its size alone matters
+            else:
+                f.write(content)
+        return path
+
+    def test_saved_game_from_the_device(self):
+        page = self.browse()
+        self.new_game(page)
+        cases = [("empty.kpx", b"", "файл пуст"),
+                 ("binary.kpx", bytes(range(256)) * 4, "в файле 5 строк вместо 165"),
+                 ("large.kpx", (1 << 20) + 1, "файл слишком велик для сохранённой игры")]
+        with harness.temporary_folder("delovar-files-") as folder:
+            for name, content, told in cases:
+                with self.subTest(name=name):
+                    page.click(MAIN, "cmdload")
+                    page.wait_box("input")
+                    page.driver.find_element(By.CSS_SELECTOR, "dialog[open] input[type='file']").send_keys(
+                        self.make(folder, name, content))
+                    page.wait(lambda: page.box_text("device-status"), "the file refused")
+                    self.assertTrue(page.box_text("device-status").startswith(f"Файл не открыт: {told}"),
+                                    page.box_text("device-status"))
+                    self.assertEqual(page.box(), "input", "the box stays open for another answer")
+                    page.answer(button="cancel")
+                    close_messages(page)
+        # None of them was kept among the saved games.
+        page.click(MAIN, "cmdload")
+        page.wait_box("input")
+        self.assertEqual(page.js("return document.querySelectorAll(\"dialog[open] [data-control='offered'] option\").length"), 0)
+        page.answer(button="cancel")
+
+    def test_imported_game(self):
+        with harness.temporary_folder("delovar-profile-") as profile, \
+                harness.temporary_folder("delovar-files-") as folder:
+            page = self.browse(profile=profile)
+            self.new_game(page, query=f"?seed={SEED}")
+            play(page, MAIN, "cmdraboci")
+            kept = page.driver.execute_async_script(GET_STORED, "kept-game")
+            cases = [("empty.txt", b"", "файл неполон"),
+                     ("large.txt", (64 << 20) + 1, "файл слишком велик для сохранённой игры")]
+            for name, content, told in cases:
+                with self.subTest(name=name):
+                    choose_page_item(page, "mnugame", "pageimport")
+                    page.driver.find_element(By.ID, "import-picker").send_keys(self.make(folder, name, content))
+                    page.wait_box("message")
+                    self.assertEqual(page.box_text("text"), f"Игра не импортирована: {told}.")
+                    page.answer()
+                    self.assertEqual(page.driver.execute_async_script(GET_STORED, "kept-game"), kept)
+
+    def test_kept_game_that_cannot_be_read_is_set_aside(self):
+        with harness.temporary_folder("delovar-profile-") as profile:
+            page = self.browse(profile=profile)
+            self.new_game(page, query=f"?seed={SEED}")
+            garbage = list(b"delovar kept game 4\nnonsense\n")
+            page.driver.execute_async_script(PUT_STORED, "kept-game", garbage)
+            page.driver.refresh()
+            page.wait_box("message")
+            self.assertEqual(page.box_text("title"), "Игра не восстановлена")
+            self.assertEqual(page.box_text("text"), "Отложенную игру не удалось прочитать (файл неполон). "
+                                                    "Файл сохранён под именем «damaged-kept-game-1». Начинается новая игра.")
+            page.answer()
+            harness.start_new_game(page, "Новый")
+            self.assertEqual(page.value(MAIN, "txtname"), "Новый")
+            self.assertEqual(page.driver.execute_async_script(GET_STORED, "damaged-kept-game-1"), garbage)
+
+
+class Keyboard(WebTest):
+    # The controls Tab reaches in the main window: every visible button,
+    # check box and text box, in the order of the form, as on the desktop.
+    TAB_STOPS = """
+        const form = window.delovarPage.engine.forms().find(f => f.name === 'Delovar');
+        const win = document.querySelector("[data-window='Delovar']");
+        return form.controls.filter(c => ['Button', 'CheckBox', 'TextBox'].includes(c.kind)).map(c => c.name)
+            .filter(n => { const e = win.querySelector(`[data-control='${CSS.escape(n)}']`);
+                           return e && !e.hidden && e.tabIndex >= 0 && e.getClientRects().length > 0; });"""
+    FOCUSED = "const e = document.activeElement; return e && e.dataset ? e.dataset.control || null : null;"
+
+    def test_tab_goes_through_the_main_window_in_order(self):
+        page = self.browse()
+        self.new_game(page)
+        expected = page.js(self.TAB_STOPS)
+        self.assertEqual(expected[0], "txtname")
+        self.assertEqual(expected.index("cmdcastle"), expected.index("txtcenacastle") - 1)  # in its row, over the frame
+        self.assertGreater(expected.index("cmdnew"), expected.index("txtprkodak"))
+        self.assertNotIn("cmdup", expected)  # hidden
+        page.element(MAIN, expected[0]).click()
+        reached = []
+        for _ in expected:
+            reached.append(page.js(self.FOCUSED))
+            page.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(reached, expected)
+        page.element(MAIN, "txtcenacastle").click()
+        page.driver.switch_to.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(page.js(self.FOCUSED), "cmdcastle")
+
+    def test_enter_presses_the_default_button(self):
+        page = self.browse()
+        self.new_game(page)
+        # (clicks that open the window, the window, where Enter is pressed, what it leads to)
+        cases = [(["cmdendturn"], "et", "t(3)", None),
+                 (["cmdkazino"], "payvhod", "cmdpay", "kazino")]
+        for clicks, window, focus, opened in cases:
+            with self.subTest(window=window):
+                for click in clicks:
+                    play(page, MAIN, click)
+                self.assertIn(window, page.open_windows())
+                page.js("arguments[0].setAttribute('tabindex', '-1'); arguments[0].focus();",
+                        page.element(window, focus))
+                page.driver.switch_to.active_element.send_keys(Keys.ENTER)
+                close_messages(page)
+                self.assertNotIn(window, page.open_windows())
+                if opened:
+                    self.assertIn(opened, page.open_windows())
+                    play(page, opened, "cmdexit")
+
+
+class LongPress(WebTest):
+    def test_long_press_tells_the_hint_and_clicks_nothing(self):
+        page = self.browse(width=360, height=740, mobile=True)
+        self.new_game(page)
+        hint = page.js("return window.delovarPage.engine.forms().find(f => f.name === 'Delovar')"
+                       ".controls.find(c => c.name === 'cmdendturn').hint")
+        self.assertTrue(hint)
+        self.assertNotEqual(page.value(MAIN, "txthelp"), hint)
+        box = page.js("const r = document.querySelector(\"[data-window='Delovar'] [data-control='cmdendturn']\")"
+                      ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];")
+        point = [{"x": box[0], "y": box[1]}]
+        page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        time.sleep(1.0)
+        page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        page.idle()
+        self.assertEqual(page.value(MAIN, "txthelp"), hint)
+        time.sleep(0.5)
+        self.assertNotIn("et", page.open_windows(), "the press that told the hint is no click")
+
+
+class RecordsLockHeld(WebTest):
+    def test_told_and_the_table_left_as_it_was(self):
+        with harness.temporary_folder("delovar-profile-") as profile:
+            page = self.browse(profile=profile)
+            self.new_game(page, query=f"?seed={SEED}")
+            play(page, MAIN, "cmdendturn")
+            play(page, "et", "cmdok")
+            game_tab = page.driver.current_window_handle
+            page.driver.switch_to.new_window("tab")
+            page.open(self.server.url("?data=fresh"))
+            page.wait_box("input")
+            # Another tab takes the records' lock and keeps it.
+            page.driver.execute_async_script(
+                "const done = arguments[0];"
+                "navigator.locks.request('delovar-records', () => { done(); return new Promise(() => {}); });")
+            page.driver.switch_to.window(game_tab)
+            page.click(MAIN, "cmdexit")
+            page.wait_box("question")
+            started = time.monotonic()
+            page.answer(button="yes")
+            told = []
+            page.wait_box("message")
+            waited = time.monotonic() - started
+            close_messages(page, told)
+            self.assertGreaterEqual(waited, 3.0)
+            self.assertIn(("Рекорды", "Таблицу рекордов нельзя изменить: другая вкладка с игрой держит таблицу "
+                                      "рекордов занятой дольше 3 секунд. Рекорд этой игры не добавлен, таблица "
+                                      "осталась как была."), told)
+            self.assertIsNone(page.driver.execute_async_script(GET_STORED, "records"))
+
+
 class Offline(WebTest):
     def test_reload_without_network(self):
         server = harness.Server(self.folder)

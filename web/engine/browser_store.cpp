@@ -3,12 +3,35 @@
 #include "web/engine/host.h"
 
 namespace delovar::web {
+namespace {
 
-std::optional<std::string> BrowserStore::get(const std::string& key) const { return host::storageGet(key); }
+// A put's failure in the player's words: the page's, or the browser's error named.
+std::optional<std::string> putFailure(const std::variant<std::optional<std::string>, host::StoreError>& put) {
+    if (const auto* error = std::get_if<host::StoreError>(&put))
+        return "браузер не смог записать данные игры (" + error->name + ")";
+    return std::get<std::optional<std::string>>(put);
+}
+
+}  // namespace
+
+std::variant<std::optional<std::string>, StorageFailure> BrowserStore::read(const std::string& key) const {
+    auto got = host::storageGet(key);
+    if (const auto* error = std::get_if<host::StoreError>(&got))
+        return StorageFailure{"браузер не смог прочитать данные игры (" + error->name + ")"};
+    return std::get<std::optional<std::string>>(std::move(got));
+}
 
 std::optional<std::string> BrowserStore::put(const std::string& key, const std::string& bytes) const {
-    return host::storagePut(key, bytes);
+    return putFailure(host::storagePut(key, bytes));
 }
+
+void BrowserStore::putLater(const std::string& key, const std::string& bytes) const {
+    host::storagePutLater(key, bytes);
+}
+
+std::optional<std::string> BrowserStore::laterPutsFailure() const { return putFailure(host::laterPutsFailure()); }
+
+void BrowserStore::finishLaterPuts() const { host::finishLaterPuts(); }
 
 void BrowserStore::remove(const std::string& key) const { host::storageRemove(key); }
 
@@ -16,8 +39,15 @@ std::vector<std::string> BrowserStore::keys(const std::string& prefix) const { r
 
 // The page waits for the lock a bounded time, as the desktop does for its file.
 std::optional<std::string> BrowserStore::lockRecords() const {
-    if (host::lockRecords()) return std::nullopt;
-    return "другая вкладка с игрой держит таблицу рекордов занятой дольше 3 секунд";
+    switch (host::lockRecords()) {
+        case host::Lock::Held:
+            return std::nullopt;
+        case host::Lock::Busy:
+            return "другая вкладка с игрой держит таблицу рекордов занятой дольше 3 секунд";
+        case host::Lock::Failed:
+            break;
+    }
+    return "браузер не дал взять таблицу рекордов";
 }
 
 void BrowserStore::unlockRecords() const { host::unlockRecords(); }

@@ -8,8 +8,11 @@ namespace delovar::web {
 
 class BrowserStore : public KeyValueStore {
 public:
-    std::optional<std::string> get(const std::string& key) const override;
+    std::variant<std::optional<std::string>, StorageFailure> read(const std::string& key) const override;
     std::optional<std::string> put(const std::string& key, const std::string& bytes) const override;
+    void putLater(const std::string& key, const std::string& bytes) const override;
+    std::optional<std::string> laterPutsFailure() const override;
+    void finishLaterPuts() const override;
     void remove(const std::string& key) const override;
     std::vector<std::string> keys(const std::string& prefix) const override;
     std::optional<std::string> lockRecords() const override;

@@ -10,6 +10,7 @@
 #include "play/play.h"
 #include "web/engine/browser_front_end.h"
 #include "web/engine/browser_store.h"
+#include "web/engine/json_writer.h"
 #include "web/engine/views_json.h"
 
 namespace {
@@ -90,6 +91,24 @@ EMSCRIPTEN_KEEPALIVE const char* delovar_forms() {
     return handOver(text, web::formsJson());
 }
 
+// The outward names the page treats apart, from the game's own list, so
+// that the page spells none of them again.
+EMSCRIPTEN_KEEPALIVE const char* delovar_names() {
+    static std::string text;
+    web::JsonWriter json;
+    json.beginObject();
+    json.key("mainWindow").string(kMainWindow).key("casinoWindow").string(kCasinoWindow);
+    json.key("journalWindow").string(kJournalWindow).key("recordsWindow").string(kRecordsWindow);
+    json.key("gameOverWindow").string(kGameOverWindow);
+    json.key("hintLine").string(kHintLine).key("wheelPicture").string(kWheelPicture);
+    json.key("reelControls").beginArray();
+    for (const std::string_view reel : kReelControls) json.string(reel);
+    json.endArray();
+    json.key("keptGameKey").string(KeyValueStorage::kKeptGame).key("savedGamesPrefix").string(KeyValueStorage::kSaves);
+    json.endObject();
+    return handOver(text, json.text());
+}
+
 EMSCRIPTEN_KEEPALIVE const char* delovar_windows() {
     static std::string text;
     Program& p = program();
@@ -109,6 +128,17 @@ EMSCRIPTEN_KEEPALIVE const char* delovar_rules_text() {
 EMSCRIPTEN_KEEPALIVE const char* delovar_rank_name(int rank) {
     static std::string text;
     return handOver(text, std::string(rankName(rank)));
+}
+
+// Why a file the player brings in is no game this engine reads, or null;
+// with no bytes yet, only whether its size alone refuses it.
+EMSCRIPTEN_KEEPALIVE const char* delovar_file_fault(int kept, double size, const char* bytes, int hasBytes) {
+    static std::string text;
+    const GameFile kind = kept ? GameFile::Kept : GameFile::Saved;
+    if (size > static_cast<double>(largestGameFile(kind))) return handOver(text, std::string(kFileTooLarge));
+    if (!hasBytes) return nullptr;
+    const auto fault = gameFileFault(kind, std::string_view(bytes, static_cast<std::size_t>(size)));
+    return fault ? handOver(text, *fault) : nullptr;
 }
 
 // The kept game's text, or null when none is kept.

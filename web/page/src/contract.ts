@@ -88,12 +88,16 @@ export interface Engine {
   click(window: string, control: string): Promise<Reach>;
   closeByPlayer(window: string): Promise<Reach>;
   hover(window: string, control: string): Reach;
+  names(): Names;
   forms(): FormJson[];
   windows(): WindowsJson;
   journal(): JournalJson;
   rulesText(): string;
   rankName(rank: number): string;
   keptGameText(): string | null;
+  // Why a file the player brings in is no saved or kept game the engine
+  // reads, in its reader's words, or null; with bytes null, its size alone.
+  fileFault(kind: "saved" | "kept", size: number, bytes: Uint8Array | null): string | null;
 }
 
 export interface FileChoice {
@@ -118,6 +122,9 @@ export interface Host {
   programEnded(): void;
 
   storageGet(key: string): Promise<Uint8Array | null>;
+  // Why the write failed, in the player's words, or null. The write begins
+  // before the call returns: the engine may go on without waiting for it,
+  // and the writes are still done in the order asked.
   storagePut(key: string, bytes: Uint8Array): Promise<string | null>;
   storageRemove(key: string): Promise<void>;
   storageKeys(prefix: string): Promise<StoredKey[]>;
@@ -129,12 +136,31 @@ export interface Host {
 // The part of the Host that keeps the player's data.
 export type Store = Pick<Host, "storageGet" | "storagePut" | "storageRemove" | "storageKeys" | "lockRecords" | "unlockRecords">;
 
-// The outward names of the windows the page treats apart.
-export const kMainWindow = "Delovar";
-export const kCasinoWindow = "kazino";
-export const kJournalWindow = "journal";
-export const kRecordsWindow = "records";
-export const kGameOverWindow = "gameover";
-export const kHintLine = "txthelp";
-export const kWheelPicture = "Image9";
-export const kReelControls = ["picbaraban1", "picbaraban2", "picbaraban3"];
+// The outward names the page treats apart, as the engine gives them from
+// the game's own list (forms/names.h): the page spells none of them.
+export interface Names {
+  mainWindow: string;
+  casinoWindow: string;
+  journalWindow: string;
+  recordsWindow: string;
+  gameOverWindow: string;
+  hintLine: string;  // the main window's
+  wheelPicture: string;  // the casino's
+  reelControls: string[];  // the casino's
+  keptGameKey: string;  // in the store
+  savedGamesPrefix: string;  // of the saved games' keys in the store
+}
+
+// Filled from the engine when the page starts, before any window is drawn.
+export const names: Names = {
+  mainWindow: "",
+  casinoWindow: "",
+  journalWindow: "",
+  recordsWindow: "",
+  gameOverWindow: "",
+  hintLine: "",
+  wheelPicture: "",
+  reelControls: [],
+  keptGameKey: "",
+  savedGamesPrefix: "",
+};

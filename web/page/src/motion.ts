@@ -11,7 +11,7 @@
 // The poses and the timing are the desktop's (qt/casino_stage.cpp).
 
 import type { WindowJson } from "./contract";
-import { kCasinoWindow, kReelControls, kWheelPicture } from "./contract";
+import { names } from "./contract";
 import type { FormView } from "./windows";
 
 export const kMotionMs = 1000;
@@ -140,9 +140,9 @@ export class CasinoMotion {
   // A control's value has been drawn: a wheel's or a reel's is kept to be
   // shown, as the model holds it now. The reels roll together.
   drawn(model: WindowJson, control: string): void {
-    if (model.name !== kCasinoWindow) return;
-    if (control === kWheelPicture) this.wheel = model.controls[kWheelPicture]?.value ?? 0;
-    if (kReelControls.includes(control)) this.reels = kReelControls.map((reel) => model.controls[reel]?.value ?? 0);
+    if (model.name !== names.casinoWindow) return;
+    if (control === names.wheelPicture) this.wheel = model.controls[names.wheelPicture]?.value ?? 0;
+    if (names.reelControls.includes(control)) this.reels = names.reelControls.map((reel) => model.controls[reel]?.value ?? 0);
   }
 
   // Plays what has been drawn since it last played, once, over the open
@@ -161,7 +161,7 @@ export class CasinoMotion {
     client.append(cover);
     const reelWindows: ReelWindow[] = [];
     if (reels) {
-      kReelControls.forEach((_, i) => {
+      names.reelControls.forEach((_, i) => {
         const place = casino.control(`picul${i + 1}`);
         const reel = new ReelWindow();
         if (place) copyPlace(place, reel.element);
@@ -207,7 +207,7 @@ export class CasinoMotion {
   }
 
   private placeWheel(casino: FormView): void {
-    const picture = casino.control(kWheelPicture);
+    const picture = casino.control(names.wheelPicture);
     if (!picture) return;
     if (!this.turning || !this.turningHolder || !this.turningHolder.isConnected) {
       this.turning = new TurningWheel();

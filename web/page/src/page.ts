@@ -6,7 +6,7 @@
 
 import { inputBox, messageBox, questionBox } from "./boxes";
 import type { Engine, FileChoice, FormJson, Host, Store, StoredKey, WindowJson } from "./contract";
-import { kCasinoWindow, kGameOverWindow, kHintLine, kJournalWindow, kMainWindow, kRecordsWindow } from "./contract";
+import { names } from "./contract";
 import { JournalView, RecordsView } from "./journal";
 import { CasinoMotion } from "./motion";
 import { ViewSettings } from "./view_settings";
@@ -66,6 +66,7 @@ export class Page implements Host {
   // Starts the program: the start's questions, or the kept game resumed.
   async start(engine: Engine, seed: number | undefined): Promise<void> {
     this.engine = engine;
+    Object.assign(names, engine.names());
     for (const form of engine.forms()) this.forms.set(form.name, form);
     this.busy = true;
     try {
@@ -90,7 +91,7 @@ export class Page implements Host {
       const open = this.open.get(model.name) ?? this.openWindow(model.name);
       if (!open) continue;
       open.view.show(model);
-      if (model.name === kMainWindow) this.showMain(model, open.view);
+      if (model.name === names.mainWindow) this.showMain(model, open.view);
     }
     for (const name of [...this.open.keys()]) if (!shown.has(name)) this.closeWindow(name);
     this.showJournal();
@@ -107,19 +108,19 @@ export class Page implements Host {
       close: () => void this.closeByPlayerBox(name),
     });
     const holder = document.createElement("div");
-    holder.className = name === kMainWindow ? "holder main" : "holder";
+    holder.className = name === names.mainWindow ? "holder main" : "holder";
     holder.append(view.element);
     this.desk.append(holder);
     let journal: JournalView | RecordsView | null = null;
-    if (name === kJournalWindow) journal = new JournalView(view.client, (rank) => this.rankName(rank));
-    if (name === kRecordsWindow) journal = new RecordsView(view.client, (rank) => this.rankName(rank));
+    if (name === names.journalWindow) journal = new JournalView(view.client, (rank) => this.rankName(rank));
+    if (name === names.recordsWindow) journal = new RecordsView(view.client, (rank) => this.rankName(rank));
     if (journal) {
       holder.classList.add("sizable");
       this.journalRevision = -1;
     }
     const open: OpenWindow = { view, holder, journal, moved: null };
     this.open.set(name, open);
-    if (name === kMainWindow) this.addPageItems(view);
+    if (name === names.mainWindow) this.addPageItems(view);
     this.watchTouch(view);
     if (view.title) this.watchDrag(open);
     requestAnimationFrame(() => {
@@ -150,8 +151,8 @@ export class Page implements Host {
 
   // The main window: the notice over the hint line, and the View menu's state.
   private showMain(model: WindowJson, view: FormView): void {
-    const hint = model.controls[kHintLine]?.text ?? "";
-    const line = view.control(kHintLine) as HTMLInputElement | null;
+    const hint = model.controls[names.hintLine]?.text ?? "";
+    const line = view.control(names.hintLine) as HTMLInputElement | null;
     if (this.shownNotice && hint !== this.shownNotice.hintUnder) this.clearNotice();
     if (this.shownNotice && line) line.value = this.shownNotice.text;
     this.mainHint = hint;
@@ -224,8 +225,8 @@ export class Page implements Host {
   // on the desktop, where the page is wide enough for both; otherwise the
   // records lie under it, to be seen once it closes.
   private besideGameOver(room: { width: number }): void {
-    const gameOver = this.open.get(kGameOverWindow);
-    const records = this.open.get(kRecordsWindow);
+    const gameOver = this.open.get(names.gameOverWindow);
+    const records = this.open.get(names.recordsWindow);
     if (!gameOver || !records || gameOver.moved || records.moved) return;
     const widths = [gameOver.holder.offsetWidth, records.holder.offsetWidth];
     const both = widths[0] + kMargin + widths[1];
@@ -260,7 +261,7 @@ export class Page implements Host {
     holder.style.width = `${width}px`;
     holder.style.height = `${height}px`;
     let left: number, top: number;
-    if (open.view.form.name === kMainWindow) {
+    if (open.view.form.name === names.mainWindow) {
       left = (room.width - width) / 2;
       top = room.top + kMargin;
     } else if (open.moved) {
@@ -299,7 +300,7 @@ export class Page implements Host {
 
   async click(window: string, control: string): Promise<void> {
     if (!this.engine || this.busy || this.ended) return;
-    if (window === kMainWindow && this.viewCommand(control)) return;
+    if (window === names.mainWindow && this.viewCommand(control)) return;
     this.busy = true;
     try {
       await this.engine.click(window, control);
@@ -307,7 +308,7 @@ export class Page implements Host {
       this.busy = false;
     }
     this.redraw();
-    await this.motion.play(this.open.get(kCasinoWindow)?.view ?? null);
+    await this.motion.play(this.open.get(names.casinoWindow)?.view ?? null);
   }
 
   private async closeByPlayerBox(window: string): Promise<void> {
@@ -345,7 +346,7 @@ export class Page implements Host {
         return false;
     }
     this.arrange();
-    const main = this.open.get(kMainWindow);
+    const main = this.open.get(names.mainWindow);
     if (main) this.showViewState(main.view);
     return true;
   }
@@ -354,7 +355,7 @@ export class Page implements Host {
   // while the main window is on top, as on the desktop.
   private key(event: KeyboardEvent): void {
     if (this.busy || this.ended || document.querySelector("dialog[open]")) return;
-    const main = this.open.get(kMainWindow);
+    const main = this.open.get(names.mainWindow);
     const bar = main?.view.menu();
     if (!main || !bar || main.view.element.inert) return;
     if (event.altKey && !event.ctrlKey && event.key.length === 1 && bar.openByLetter(event.key)) {
@@ -366,7 +367,7 @@ export class Page implements Host {
       if (!spec.keys.split("; ").some((keys) => matchesKeys(event, keys))) continue;
       const item = bar.item(spec.name);
       event.preventDefault();
-      if (item && !item.hidden && !item.disabled) void this.click(kMainWindow, spec.name);
+      if (item && !item.hidden && !item.disabled) void this.click(names.mainWindow, spec.name);
       return;
     }
   }
@@ -436,21 +437,41 @@ export class Page implements Host {
     });
     picker.remove();
     if (!file) return;
+    const bytes = await this.broughtFile(file, "kept");
+    if (typeof bytes === "string") {
+      await messageBox("Импорт игры", `Игра не импортирована: ${bytes}.`);
+      return;
+    }
     const sure = await questionBox("Импорт игры", `Продолжить игру из файла «${file.name}»? Игра в этой вкладке будет заменена.`);
     if (!sure) return;
-    const failed = await this.store.storagePut("kept-game", new Uint8Array(await file.arrayBuffer()));
+    const failed = await this.store.storagePut(names.keptGameKey, bytes);
     if (failed !== null) {
-      await messageBox("Импорт игры", failed);
+      await messageBox("Импорт игры", `Игра не импортирована: ${failed}.`);
       return;
     }
     location.reload();
+  }
+
+  // A file from the device as the engine's reader takes it, or why it does
+  // not: one too large is refused before it is read.
+  private async broughtFile(file: File, kind: "saved" | "kept"): Promise<Uint8Array | string> {
+    const engine = this.engine!;
+    const tooLarge = engine.fileFault(kind, file.size, null);
+    if (tooLarge !== null) return tooLarge;
+    let bytes: Uint8Array;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {
+      return `браузер не смог прочитать файл (${error instanceof DOMException ? error.name : String(error)})`;
+    }
+    return engine.fileFault(kind, bytes.length, bytes) ?? bytes;
   }
 
   // ---- the Host ----
 
   async message(title: string, text: string): Promise<void> {
     this.redraw();  // what the handler has changed so far shows behind the box
-    await this.motion.play(this.open.get(kCasinoWindow)?.view ?? null);
+    await this.motion.play(this.open.get(names.casinoWindow)?.view ?? null);
     await messageBox(title, text);
   }
 
@@ -464,8 +485,9 @@ export class Page implements Host {
     return inputBox(title, prompt, defaultAnswer, choice, {
       keep: async (file) => {
         const name = file.name.replace(/\.kpx$/i, "");
-        const failed = await this.store.storagePut(`saves/${name}.kpx`, new Uint8Array(await file.arrayBuffer()));
-        return failed === null ? { name } : { failed };
+        const bytes = await this.broughtFile(file, "saved");
+        const failed = typeof bytes === "string" ? bytes : await this.store.storagePut(`${names.savedGamesPrefix}${name}.kpx`, bytes);
+        return failed === null ? { name } : { failed: `Файл не открыт: ${failed}.` };
       },
     });
   }
@@ -478,11 +500,11 @@ export class Page implements Host {
   // The notice stands over the hint line's own text until its time is up
   // or a new hint comes.
   notice(text: string): void {
-    const main = this.open.get(kMainWindow);
+    const main = this.open.get(names.mainWindow);
     if (!main) return;
     this.clearNotice();
     this.shownNotice = { text, hintUnder: this.mainHint, timer: window.setTimeout(() => this.clearNotice(), kNoticeMs) };
-    const line = main.view.control(kHintLine) as HTMLInputElement | null;
+    const line = main.view.control(names.hintLine) as HTMLInputElement | null;
     if (line) line.value = text;
   }
 
@@ -490,7 +512,7 @@ export class Page implements Host {
     if (!this.shownNotice) return;
     clearTimeout(this.shownNotice.timer);
     this.shownNotice = null;
-    const line = this.open.get(kMainWindow)?.view.control(kHintLine) as HTMLInputElement | null;
+    const line = this.open.get(names.mainWindow)?.view.control(names.hintLine) as HTMLInputElement | null;
     if (line) line.value = this.mainHint;
   }
 

@@ -18,11 +18,12 @@ interface StoredFile {
   time: number;
 }
 
-// Why a write failed, in the player's words.
+// Why a write failed, in the player's words, as the game's messages give a
+// reason: after a colon, within a sentence.
 export function putFailure(error: DOMException | null): string {
   if (error && error.name === "QuotaExceededError")
-    return "Не хватает места в хранилище браузера: освободите место (удалите старые сохранённые игры) и попробуйте снова.";
-  return "Браузер не смог записать данные игры" + (error ? ` (${error.name})` : "") + ".";
+    return "не хватает места в хранилище браузера (удалите старые сохранённые игры)";
+  return "браузер не смог записать данные игры" + (error ? ` (${error.name})` : "");
 }
 
 function done(request: IDBRequest): Promise<unknown> {
@@ -70,7 +71,11 @@ class HeldLock {
 export class BrowserStore implements Store {
   private readonly recordsLock = new HeldLock();
 
-  private constructor(private readonly db: IDBDatabase) {}
+  private constructor(private readonly db: IDBDatabase) {
+    // Another tab deletes or upgrades the database: this tab lets it, and
+    // its operations fail from then on, which the engine tells the player.
+    db.onversionchange = () => db.close();
+  }
 
   static open(): Promise<BrowserStore> {
     return new Promise((resolve, reject) => {

@@ -5,7 +5,7 @@
 // Showing a model touches only what changed since the last one.
 
 import type { ControlSpecJson, ControlStateJson, FormJson, WindowJson } from "./contract";
-import { kMainWindow } from "./contract";
+import { names } from "./contract";
 import { fitCaption, fitLineHeight, kWindowPoints, pointsToPx } from "./fit";
 import { MenuBar } from "./menus";
 import { spokenFor } from "./names";
@@ -73,7 +73,7 @@ export class FormView {
   private caption = "";
 
   constructor(readonly form: FormJson, private readonly actions: WindowActions) {
-    const main = form.name === kMainWindow;
+    const main = form.name === names.mainWindow;
     this.element = document.createElement("section");
     this.element.className = main ? "window main" : "window";
     this.element.dataset.window = form.name;
@@ -271,9 +271,13 @@ export class FormView {
   }
 
   private key(event: KeyboardEvent): void {
-    if (event.key === "Escape" && this.form.closeBox && this.form.name !== kMainWindow) {
+    if (event.key === "Escape" && this.form.closeBox && this.form.name !== names.mainWindow) {
       event.preventDefault();
       this.actions.close();
+      return;
+    }
+    if (event.key === "Tab" && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      this.tab(event);
       return;
     }
     // Enter where no button has the focus presses the window's default button.
@@ -283,6 +287,24 @@ export class FormView {
       event.preventDefault();
       this.actions.click(this.defaultButton.spec.name);
     }
+  }
+
+  // Tab goes through the controls in the order of the form, as on the
+  // desktop, not in the page's (a frame's controls are in the frame's
+  // element); past the first or the last it leaves the window's controls.
+  private tab(event: KeyboardEvent): void {
+    const stops: HTMLElement[] = [];
+    for (const spec of this.form.controls) {
+      if (spec.kind !== "Button" && spec.kind !== "CheckBox" && spec.kind !== "TextBox") continue;
+      const element = this.controls.get(spec.name)?.element;
+      if (element && element.tabIndex >= 0 && !(element as HTMLButtonElement).disabled && element.getClientRects().length > 0)
+        stops.push(element);
+    }
+    const at = stops.indexOf(event.target as HTMLElement);
+    const next = at < 0 ? undefined : stops[at + (event.shiftKey ? -1 : 1)];
+    if (!next) return;
+    event.preventDefault();
+    next.focus();
   }
 
   menu(): MenuBar | null {
