@@ -515,6 +515,18 @@ class Offline(WebTest):
         self.assertGreater(missing[0], 20)
         self.assertEqual(missing[1], [])
 
+    def test_installable_as_an_app(self):
+        # Chromium's own verdict: a manifest it reads without a fault, its
+        # icons, and a service worker that serves the page offline.
+        page = self.browse()
+        self.new_game(page)
+        page.wait(lambda: page.js("return !!navigator.serviceWorker.controller"), "the service worker")
+        manifest = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest.get("errors"), [])
+        self.assertIn("Деловар", manifest.get("data", ""))
+        errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+        self.assertEqual(errors, [])
+
 
 def control_kinds(page):
     return page.js("const kinds = {}; for (const f of window.delovarPage.engine.forms())"
