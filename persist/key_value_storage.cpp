@@ -131,10 +131,13 @@ std::variant<std::string, NoFileNamed> KeyValueStorage::savedGameName(std::strin
 }
 
 // The file offered is named as the player named the game.
+// The file is offered even when the store could not keep its copy: then it
+// is the one copy of the game the player has.
 std::optional<std::string> KeyValueStorage::writeSavedGame(const std::string& name, const std::string& bytes) const {
-    if (auto why = store_.put(name, bytes)) return why;
+    const std::optional<std::string> why = store_.put(name, bytes);
     const std::string answer = answerFor(name);
     store_.offerSavedGame(answer.empty() ? name : answer + std::string(kSavedGameExtension), bytes);
+    if (why) return *why + " — файл игры скачан, но в списке сохранённых игр браузера его не будет";
     return std::nullopt;
 }
 

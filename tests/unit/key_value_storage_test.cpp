@@ -192,6 +192,13 @@ TEST(KeyValueStorage, SavedGamesAreNamedOfferedAndGivenAsFiles) {
     EXPECT_EQ(std::get<std::string>(storage.readSavedGame("saves/старая.kpx")), "bytes of saves/старая.kpx");
     EXPECT_EQ(std::get<StorageFailure>(storage.readSavedGame("saves/нет.kpx")).why, "файл не найден");
 
+    // A store that cannot keep its copy still gives the player the file.
+    store.refusing = true;
+    EXPECT_EQ(storage.writeSavedGame("saves/полная.kpx", "bytes"),
+              "хранилище переполнено — файл игры скачан, но в списке сохранённых игр браузера его не будет");
+    EXPECT_EQ(store.offered.back(), (std::pair<std::string, std::string>{"полная.kpx", "bytes"}));
+    store.refusing = false;
+
     storage.rememberSavedGame("saves/старая.kpx");
     storage.rememberSavedGame("saves/пропавшая.kpx");  // used lately, no longer there
     EXPECT_EQ(storage.offeredSavedGames(), (std::vector<std::string>{"старая", "новая", "средняя"}));

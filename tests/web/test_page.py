@@ -272,8 +272,9 @@ class HostFailures(WebTest):
         cases = [("puts", "QuotaExceededError", "не хватает места в хранилище браузера"),
                  ("all", "InvalidStateError", "браузер не смог записать данные игры (InvalidStateError)")]
         for what, error, told_of_keeping in cases:
-            with self.subTest(what=what), harness.temporary_folder("delovar-profile-") as profile:
-                page = self.browse(profile=profile)
+            with self.subTest(what=what), harness.temporary_folder("delovar-profile-") as profile, \
+                    harness.temporary_folder("delovar-downloads-") as downloads:
+                page = self.browse(profile=profile, downloads=downloads)
                 self.new_game(page, query=f"?seed={SEED}")
                 page.js(FAIL_STORE, what, error)
                 told = []
@@ -282,6 +283,15 @@ class HostFailures(WebTest):
                 self.assertEqual(len(told), 1, told)
                 self.assertEqual(told[0][0], "Игра не сохраняется")
                 self.assertIn(told_of_keeping, told[0][1])
+                # "Save" still gives the player the file, and says the browser keeps no copy.
+                page.click(MAIN, "cmdsave")
+                page.wait_box("input")
+                page.answer("без копии")
+                told = close_messages(page, [])
+                self.assertEqual(len(told), 1, told)
+                self.assertIn("файл игры скачан", told[0][1])
+                with open(harness.wait_for_file(downloads, ".kpx"), "rb") as saved:
+                    self.assertEqual(saved.read().count(b"\r\n"), 165)
                 if what == "all":
                     # The load box still opens; the game it names cannot be read, and the player is told why.
                     page.click(MAIN, "cmdload")
