@@ -267,6 +267,15 @@ class HostFailures(WebTest):
         play(page, MAIN, "cmdraboci")
         self.assertNotEqual(page.value(MAIN, "txtrabocii"), workers)
 
+    def only_message_after(self, page, button, answer):
+        """Answers the box a button asks with; the text of the one message that follows."""
+        page.click(MAIN, button)
+        page.wait_box("input")
+        page.answer(answer)
+        told = close_messages(page, [])
+        self.assertEqual(len(told), 1, told)
+        return told[0][1]
+
     def test_a_failing_store_is_told_and_the_game_goes_on(self):
         # (what fails, the browser's error, what the player is told of keeping the game)
         cases = [("puts", "QuotaExceededError", "не хватает места в хранилище браузера"),
@@ -284,22 +293,13 @@ class HostFailures(WebTest):
                 self.assertEqual(told[0][0], "Игра не сохраняется")
                 self.assertIn(told_of_keeping, told[0][1])
                 # "Save" still gives the player the file, and says the browser keeps no copy.
-                page.click(MAIN, "cmdsave")
-                page.wait_box("input")
-                page.answer("без копии")
-                told = close_messages(page, [])
-                self.assertEqual(len(told), 1, told)
-                self.assertIn("файл игры скачан", told[0][1])
+                self.assertIn("файл игры скачан", self.only_message_after(page, "cmdsave", "без копии"))
                 with open(harness.wait_for_file(downloads, ".kpx"), "rb") as saved:
                     self.assertEqual(saved.read().count(b"\r\n"), 165)
                 if what == "all":
                     # The load box still opens; the game it names cannot be read, and the player is told why.
-                    page.click(MAIN, "cmdload")
-                    page.wait_box("input")
-                    page.answer("партия")
-                    told = close_messages(page, [])
-                    self.assertEqual(len(told), 1, told)
-                    self.assertIn("браузер не смог прочитать данные игры (InvalidStateError)", told[0][1])
+                    self.assertIn("браузер не смог прочитать данные игры (InvalidStateError)",
+                                  self.only_message_after(page, "cmdload", "партия"))
                 play(page, MAIN, "cmdraboci")
                 self.assertEqual(page.open_windows(), [MAIN])
 
