@@ -27,7 +27,7 @@ fi
 if $web; then
   scripts/install-packages.sh --web
   scripts/build-web.sh build/web
-  exec scripts/serve-web.py build/web "$port"
+  exec scripts/serve_web.py build/web "$port"
 fi
 scripts/install-packages.sh --play
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDELOVAR_TESTS=OFF > /dev/null

@@ -4,9 +4,9 @@
 
 namespace delovar {
 
-ControlSpec control(std::string name, ControlKind kind, std::string caption, Rect place, std::string frame,
+FormControl control(std::string name, ControlKind kind, std::string caption, Rect place, std::string frame,
                     std::string hint, bool hiddenAtStart) {
-    ControlSpec described;
+    FormControl described;
     described.name = std::move(name);
     described.kind = kind;
     described.caption = std::move(caption);
@@ -17,8 +17,8 @@ ControlSpec control(std::string name, ControlKind kind, std::string caption, Rec
     return described;
 }
 
-FormSpec::FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style, bool closeBox,
-                   std::vector<ControlSpec> controls)
+Form::Form(std::string name, std::string caption, int width, int height, FrameStyle style, bool closeBox,
+           std::vector<FormControl> controls)
     : name_(std::move(name)),
       caption_(std::move(caption)),
       width_(width),
@@ -32,17 +32,17 @@ FormSpec::FormSpec(std::string name, std::string caption, int width, int height,
     }
 }
 
-int FormSpec::indexOf(std::string_view control) const {
+int Form::indexOf(std::string_view control) const {
     const auto it = index_.find(control);
     return it == index_.end() ? -1 : it->second;
 }
 
-const ControlSpec* FormSpec::find(std::string_view control) const {
+const FormControl* Form::find(std::string_view control) const {
     const int i = indexOf(control);
     return i < 0 ? nullptr : &controls_[static_cast<std::size_t>(i)];
 }
 
-ControlRef FormSpec::ref(std::string_view control) const {
+ControlRef Form::ref(std::string_view control) const {
     const int i = indexOf(control);
     if (i < 0) throw std::logic_error("form " + name_ + " has no control " + std::string(control));
     return ControlRef(this, static_cast<std::size_t>(i));

@@ -24,7 +24,7 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-struct ControlSpec {
+struct FormControl {
     std::string name;  // "cmdbar", "t(0)"
     ControlKind kind = ControlKind::Label;
     std::string caption;  // caption, or the first text of a text box
@@ -47,32 +47,32 @@ struct ControlSpec {
 };
 
 // A control with the usual look; set the other fields afterwards.
-ControlSpec control(std::string name, ControlKind kind, std::string caption, Rect place, std::string frame = {},
+FormControl control(std::string name, ControlKind kind, std::string caption, Rect place, std::string frame = {},
                     std::string hint = {}, bool hiddenAtStart = false);
 
 enum class FrameStyle { Sizable, FixedSingle, FixedDialog };
 
-class FormSpec;
+class Form;
 
 // A control of one form, found once by its name, so that reaching it later
-// costs no lookup. Only FormSpec::ref makes them; a default one reaches none.
+// costs no lookup. Only Form::ref makes them; a default one reaches none.
 class ControlRef {
 public:
     ControlRef() = default;
     std::size_t index() const { return index_; }
-    const FormSpec* form() const { return form_; }
+    const Form* form() const { return form_; }
 
 private:
-    friend class FormSpec;
-    ControlRef(const FormSpec* form, std::size_t index) : form_(form), index_(index) {}
-    const FormSpec* form_ = nullptr;
+    friend class Form;
+    ControlRef(const Form* form, std::size_t index) : form_(form), index_(index) {}
+    const Form* form_ = nullptr;
     std::size_t index_ = 0;
 };
 
-class FormSpec {
+class Form {
 public:
-    FormSpec(std::string name, std::string caption, int width, int height, FrameStyle style, bool closeBox,
-             std::vector<ControlSpec> controls);
+    Form(std::string name, std::string caption, int width, int height, FrameStyle style, bool closeBox,
+         std::vector<FormControl> controls);
 
     const std::string& name() const { return name_; }
     const std::string& caption() const { return caption_; }
@@ -80,11 +80,11 @@ public:
     int height() const { return height_; }
     FrameStyle style() const { return style_; }
     bool closeBox() const { return closeBox_; }
-    const std::vector<ControlSpec>& controls() const { return controls_; }
+    const std::vector<FormControl>& controls() const { return controls_; }
 
     // Position of a control in controls(), or -1.
     int indexOf(std::string_view control) const;
-    const ControlSpec* find(std::string_view control) const;
+    const FormControl* find(std::string_view control) const;
     // A control that must exist: an unknown name is a fault of the game's code.
     ControlRef ref(std::string_view control) const;
 
@@ -95,7 +95,7 @@ private:
     int height_;
     FrameStyle style_;
     bool closeBox_;
-    std::vector<ControlSpec> controls_;
+    std::vector<FormControl> controls_;
     std::unordered_map<std::string_view, int> index_;
 };
 

@@ -54,7 +54,7 @@ bool Game::atRest() const {
 }
 
 void Game::openMainWindow() {
-    const FormSpec* form = rules_.form(rules_.mainWindow);
+    const Form* form = rules_.form(rules_.mainWindow);
     if (!form) throw std::logic_error("no main window form");
     // A restart within an action keeps the window it replaces, for undoing.
     if (main_ && liveSnapshots_ > 0) replacedMains_.push_back(std::move(main_));
@@ -111,7 +111,7 @@ Reach Game::click(std::string_view window, std::string_view control) {
     if (r != Reach::Taken) return r;
 
     WindowModel& model = window == rules_.mainWindow ? *main_ : *windows_[position(window)].model;
-    const ControlSpec& described = *model.form().find(control);
+    const FormControl& described = *model.form().find(control);
     if (described.kind == ControlKind::MenuItem && !described.clicks.empty()) return click(window, described.clicks);
     if (!model.enabled(control)) return Reach::Taken;
     if (window == rules_.mainWindow && control == rules_.undoItem) {
@@ -298,7 +298,7 @@ GameInProgress Game::inProgress() const {
 
 void Game::resumeGame(const GameInProgress& kept) {
     if (main_) throw std::logic_error("a game resumes only at program start");
-    const FormSpec* form = rules_.form(rules_.mainWindow);
+    const Form* form = rules_.form(rules_.mainWindow);
     if (!form) throw std::logic_error("no main window form");
     main_ = std::make_unique<WindowModel>(*form);
     main_->setControls(kept.mainControls);
@@ -314,7 +314,7 @@ void Game::resumeGame(const GameInProgress& kept) {
 
 WindowModel& Game::openWindow(std::string_view name, Modality modality, Handler afterClose) {
     if (WindowModel* open = findWindow(name); open && name != rules_.mainWindow) return *open;
-    const FormSpec* form = rules_.form(name);
+    const Form* form = rules_.form(name);
     if (!form) throw std::logic_error("no form for window " + std::string(name));
     Waiting waiting;
     if (afterClose) waiting.emplace_back(std::move(afterClose), action_ ? action_ : snapshot());

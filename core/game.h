@@ -83,7 +83,7 @@ public:
     WindowModel* findWindow(std::string_view name);
     const WindowModel* findWindow(std::string_view name) const;
     WindowModel& window(std::string_view name);  // an open window; a fault otherwise
-    const FormSpec* formOf(std::string_view window) const { return rules_.form(window); }
+    const Form* formOf(std::string_view window) const { return rules_.form(window); }
     Random& random() { return random_; }
 
     void message(std::string_view title, std::string_view text);

@@ -19,7 +19,7 @@ using Handler = std::function<void(Game&)>;
 // window loads, and which handler answers a click on a control. The engine
 // knows the game's windows only through it.
 struct Rules {
-    std::function<const FormSpec*(std::string_view window)> form;
+    std::function<const Form*(std::string_view window)> form;
     std::string mainWindow;      // opens at the program's start and at every restart
     std::string hintLine;        // the main window's box that shows the hint of the control under the mouse
     std::string gameOverWindow;  // opens, modal, when a game ends

@@ -5,7 +5,7 @@
 
 namespace delovar {
 
-WindowModel::WindowModel(const FormSpec& form) : caption(form.caption()), form_(&form) {
+WindowModel::WindowModel(const Form& form) : caption(form.caption()), form_(&form) {
     controls_.reserve(form.controls().size());
     for (const auto& described : form.controls()) controls_.push_back({described.caption, 0, !described.hiddenAtStart});
 }

@@ -23,9 +23,9 @@ struct ControlState {
 
 class WindowModel {
 public:
-    explicit WindowModel(const FormSpec& form);
+    explicit WindowModel(const Form& form);
 
-    const FormSpec& form() const { return *form_; }
+    const Form& form() const { return *form_; }
     const std::string& name() const { return form_->name(); }
 
     // A control by name. An unknown name is a fault of the game's code.
@@ -63,7 +63,7 @@ public:
 private:
     ControlState& touch(std::size_t index);
 
-    const FormSpec* form_;
+    const Form* form_;
     std::vector<ControlState> controls_;
     std::vector<std::pair<std::size_t, ControlState>> journal_;
     std::vector<std::string> disabled_;       // controls that take no clicks now

@@ -23,7 +23,7 @@ namespace {
 
 // The grid's boxes, a row of five per company, found once.
 using GridRow = std::array<ControlRef, kGridColumns.size()>;
-std::vector<GridRow> gridBoxes(const FormSpec& form) {
+std::vector<GridRow> gridBoxes(const Form& form) {
     std::vector<GridRow> rows;
     for (std::size_t company = 0; company < kCompanyKeys.size(); ++company) {
         GridRow& row = rows.emplace_back(GridRow{});

@@ -10,10 +10,10 @@
 namespace delovar::forms {
 namespace {
 
-using Controls = std::vector<ControlSpec>;
+using Controls = std::vector<FormControl>;
 
 void picture(Controls& c, std::string name, Rect place, std::string drawing, bool hidden = false) {
-    ControlSpec described = control(std::move(name), ControlKind::Picture, "", place, {}, {}, hidden);
+    FormControl described = control(std::move(name), ControlKind::Picture, "", place, {}, {}, hidden);
     described.picture = std::move(drawing);
     c.push_back(std::move(described));
 }
@@ -178,8 +178,8 @@ void slotMachine(Controls& c) {
 
 }  // namespace
 
-const FormSpec& casino() {
-    static const FormSpec form = [] {
+const Form& casino() {
+    static const Form form = [] {
         Controls c;
         label(c, "lbldeneg", "Денег:  ", {0, 120, 615, 255});
         c.push_back(control("txtnal", ControlKind::TextBox, "", {600, 120, 1575, 285}));
@@ -188,14 +188,13 @@ const FormSpec& casino() {
         chipTable(c);
         roulette(c);
         slotMachine(c);
-        ControlSpec exit = control("cmdexit", ControlKind::Button, "Обменять фишки и уйти", {8280, 5160, 2055, 855});
+        FormControl exit = control("cmdexit", ControlKind::Button, "Обменять фишки и уйти", {8280, 5160, 2055, 855});
         exit.fontPoints = 13.5;
         c.push_back(exit);
-        ControlSpec bottom = control("Text1", ControlKind::TextBox, "", {0, 6070, 10335, 285});
+        FormControl bottom = control("Text1", ControlKind::TextBox, "", {0, 6070, 10335, 285});
         bottom.faceColour = true;
         c.push_back(bottom);
-        return FormSpec(std::string(kCasinoWindow), "Казино", 10365, 6360, FrameStyle::FixedDialog, false,
-                        std::move(c));
+        return Form(std::string(kCasinoWindow), "Казино", 10365, 6360, FrameStyle::FixedDialog, false, std::move(c));
     }();
     return form;
 }

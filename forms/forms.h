@@ -8,21 +8,21 @@
 
 namespace delovar::forms {
 
-const FormSpec& mainWindow();      // "Delovar"
-const FormSpec& help();            // "help2"
-const FormSpec& about();           // "about"
-const FormSpec& gameOver();        // "gameover"
-const FormSpec& seasonResults();   // "et"
-const FormSpec& healthReport();    // "zdorov"
-const FormSpec& casinoEntrance();  // "payvhod"
-const FormSpec& casino();          // window "kazino"
-const FormSpec& journal();         // "journal"
-const FormSpec& records();         // "records"
+const Form& mainWindow();      // "Delovar"
+const Form& help();            // "help2"
+const Form& about();           // "about"
+const Form& gameOver();        // "gameover"
+const Form& seasonResults();   // "et"
+const Form& healthReport();    // "zdorov"
+const Form& casinoEntrance();  // "payvhod"
+const Form& casino();          // window "kazino"
+const Form& journal();         // "journal"
+const Form& records();         // "records"
 
 // A window by its name; nullptr for a name the game does not have.
-const FormSpec* byName(std::string_view window);
+const Form* byName(std::string_view window);
 // Every window, the main window first.
-std::vector<const FormSpec*> all();
+std::vector<const Form*> all();
 
 // The rules text shown by the help window.
 std::string_view rulesText();

@@ -5,18 +5,18 @@
 
 namespace delovar::forms {
 
-const FormSpec& healthReport() {
-    static const FormSpec form = [] {
-        ControlSpec doctor = control("Image1", ControlKind::Picture, "", {0, 0, 720, 555});
+const Form& healthReport() {
+    static const Form form = [] {
+        FormControl doctor = control("Image1", ControlKind::Picture, "", {0, 0, 720, 555});
         doctor.picture = "doctor";
         // The two lines of the verdict read as one text on the window.
-        ControlSpec first = control("txt1", ControlKind::TextBox, "", {720, 0, 7695, 285});
-        ControlSpec second = control("txt2", ControlKind::TextBox, "", {720, 240, 7695, 285});
+        FormControl first = control("txt1", ControlKind::TextBox, "", {720, 0, 7695, 285});
+        FormControl second = control("txt2", ControlKind::TextBox, "", {720, 240, 7695, 285});
         first.faceColour = second.faceColour = true;
-        ControlSpec ok = control("cmdok", ControlKind::Button, "OK", {0, 600, 8415, 615});
+        FormControl ok = control("cmdok", ControlKind::Button, "OK", {0, 600, 8415, 615});
         ok.defaultButton = true;
-        return FormSpec(std::string(kHealthWindow), "Здоровье", 8400, 1200, FrameStyle::FixedDialog, true,
-                        {doctor, first, second, ok});
+        return Form(std::string(kHealthWindow), "Здоровье", 8400, 1200, FrameStyle::FixedDialog, true,
+                    {doctor, first, second, ok});
     }();
     return form;
 }

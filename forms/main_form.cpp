@@ -11,7 +11,7 @@
 namespace delovar::forms {
 namespace {
 
-using Controls = std::vector<ControlSpec>;
+using Controls = std::vector<FormControl>;
 
 void button(Controls& c, std::string name, std::string caption, Rect r, std::string frame = {}, std::string hint = {},
             bool hidden = false) {
@@ -242,7 +242,7 @@ void item(Controls& c, std::string name, std::string caption, std::string keys =
     std::string menu;
     for (auto it = c.rbegin(); it != c.rend() && menu.empty(); ++it)
         if (it->kind == ControlKind::Menu) menu = it->name;
-    ControlSpec described = control(std::move(name), ControlKind::MenuItem, std::move(caption), {}, menu);
+    FormControl described = control(std::move(name), ControlKind::MenuItem, std::move(caption), {}, menu);
     described.keys = std::move(keys);
     described.clicks = std::move(clicks);
     c.push_back(std::move(described));
@@ -295,9 +295,9 @@ Controls mainControls() {
 
 }  // namespace
 
-const FormSpec& mainWindow() {
-    static const FormSpec form(std::string(kMainWindow), "Деловар 2.5", 11085, 8115, FrameStyle::FixedSingle, true,
-                               mainControls());
+const Form& mainWindow() {
+    static const Form form(std::string(kMainWindow), "Деловар 2.5", 11085, 8115, FrameStyle::FixedSingle, true,
+                           mainControls());
     return form;
 }
 

@@ -8,22 +8,22 @@ namespace delovar::forms {
 
 namespace {
 
-using Form = const FormSpec& (*)();
-constexpr std::array<Form, 10> kForms = {
+using FormMaker = const Form& (*)();
+constexpr std::array<FormMaker, 10> kForms = {
     &mainWindow, &help, &about, &gameOver, &seasonResults, &healthReport, &casinoEntrance, &casino, &journal, &records,
 };
 
 }  // namespace
 
-const FormSpec* byName(std::string_view window) {
-    for (Form form : kForms)
+const Form* byName(std::string_view window) {
+    for (FormMaker form : kForms)
         if (form().name() == window) return &form();
     return nullptr;
 }
 
-std::vector<const FormSpec*> all() {
-    std::vector<const FormSpec*> forms;
-    for (Form form : kForms) forms.push_back(&form());
+std::vector<const Form*> all() {
+    std::vector<const Form*> forms;
+    for (FormMaker form : kForms) forms.push_back(&form());
     return forms;
 }
 

@@ -14,7 +14,7 @@ void recomputeStatus(GameState& s) {
 namespace {
 
 struct StatusBoxes {
-    explicit StatusBoxes(const FormSpec& f)
+    explicit StatusBoxes(const Form& f)
         : name(f.ref(kNameBox)),
           age(f.ref(kAgeBox)),
           cash(f.ref(kCashBox)),

@@ -9,7 +9,7 @@ namespace delovar {
 std::size_t largestGameFile(GameFile kind) { return kind == GameFile::Saved ? kLargestSavedGame : kLargestKeptGame; }
 
 std::optional<std::string> gameFileFault(GameFile kind, std::string_view bytes,
-                                         const std::function<const FormSpec*(std::string_view)>& forms) {
+                                         const std::function<const Form*(std::string_view)>& forms) {
     if (bytes.size() > largestGameFile(kind)) return std::string(kFileTooLarge);
     if (kind == GameFile::Saved) {
         GameState state;

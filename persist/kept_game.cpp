@@ -63,9 +63,9 @@ struct ValueReader {
 // Reads the lines between the header and the check into a game.
 class Reader {
 public:
-    Reader(const FormSpec& main, const FormLookup& forms) : main_(main), forms_(forms) {
+    Reader(const Form& main, const FormLookup& forms) : main_(main), forms_(forms) {
         game_.mainControls.reserve(main.controls().size());
-        for (const ControlSpec& described : main.controls())
+        for (const FormControl& described : main.controls())
             game_.mainControls.push_back({described.caption, 0, !described.hiddenAtStart});
         seenControls_.assign(main.controls().size(), false);
         for (std::size_t i = 0; i < allFields().size(); ++i) fieldIndex_.emplace(allFields()[i]->name, i);
@@ -162,7 +162,7 @@ private:
         return std::nullopt;
     }
 
-    const FormSpec& main_;
+    const Form& main_;
     const FormLookup& forms_;
     GameInProgress game_;
     std::vector<HistoryEntry> history_;
@@ -188,8 +188,8 @@ std::optional<std::string> outsideTheGame(const GameState& state) {
     return std::nullopt;
 }
 
-const FormSpec& mainForm(const FormLookup& forms) {
-    const FormSpec* main = forms(kMainWindow);
+const Form& mainForm(const FormLookup& forms) {
+    const Form* main = forms(kMainWindow);
     if (!main) throw std::logic_error("no main window form");
     return *main;
 }
@@ -212,7 +212,7 @@ void appendEntry(std::string& text, const HistoryEntry& entry) {
 
 // Everything after the history, but the check.
 void appendGame(std::string& text, const GameInProgress& game, const FormLookup& forms) {
-    const FormSpec& main = mainForm(forms);
+    const Form& main = mainForm(forms);
     // The accessors only hand out pointers; writing reads through them.
     GameState& state = const_cast<GameState&>(game.state);
     for (const StateField* field : allFields()) {

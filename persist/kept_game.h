@@ -49,7 +49,7 @@ inline constexpr int kKeptGameVersion = 4;
 inline constexpr std::size_t kLargestKeptGame = 64 << 20;
 
 // The forms by window name, as Rules::form gives them.
-using FormLookup = std::function<const FormSpec*(std::string_view window)>;
+using FormLookup = std::function<const Form*(std::string_view window)>;
 
 std::string keptGameText(const GameInProgress& game, const FormLookup& forms,
                          const std::vector<HistoryEntry>& history = {});

@@ -37,6 +37,6 @@ void installRecordKeeping(Rules& rules, const Storage& storage, const std::share
 // Why `bytes` is no file of that kind that the game reads, in its reader's
 // words; nullopt when it reads it. `forms` gives the windows' forms.
 std::optional<std::string> gameFileFault(GameFile kind, std::string_view bytes,
-                                         const std::function<const FormSpec*(std::string_view)>& forms);
+                                         const std::function<const Form*(std::string_view)>& forms);
 
 }  // namespace delovar

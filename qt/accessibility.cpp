@@ -39,10 +39,10 @@ bool hasWord(const std::string& caption) {
 }
 
 // The caption of the label that ends where the box begins, on its line.
-std::string labelBeside(const ControlSpec& box, const FormSpec& form) {
+std::string labelBeside(const FormControl& box, const Form& form) {
     constexpr int kNear = 120;  // twips
     const Rect& b = box.place;
-    for (const ControlSpec& label : form.controls()) {
+    for (const FormControl& label : form.controls()) {
         if (label.kind != ControlKind::Label || label.frame != box.frame) continue;
         const Rect& l = label.place;
         const bool sameLine = l.top < b.top + b.height && b.top < l.top + l.height;
@@ -60,7 +60,7 @@ struct Spoken {
 
 Spoken spokenFor(const QWidget* widget) {
     const auto* window = qobject_cast<const FormWindow*>(widget->window());
-    const ControlSpec* described = window ? window->form().find(widget->objectName().toStdString()) : nullptr;
+    const FormControl* described = window ? window->form().find(widget->objectName().toStdString()) : nullptr;
     if (!described) return {};
     std::string name;
     switch (described->kind) {

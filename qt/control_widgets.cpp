@@ -162,7 +162,7 @@ void LineControl::paintEvent(QPaintEvent*) {
     painter.drawLine(line_);
 }
 
-QWidget* createControl(const ControlSpec& described, QWidget* parent) {
+QWidget* createControl(const FormControl& described, QWidget* parent) {
     QWidget* widget = nullptr;
     switch (described.kind) {
         case ControlKind::Button:
@@ -202,7 +202,7 @@ QWidget* createControl(const ControlSpec& described, QWidget* parent) {
     return widget;
 }
 
-void placeControl(QWidget* widget, const ControlSpec& described) {
+void placeControl(QWidget* widget, const FormControl& described) {
     if (auto* line = dynamic_cast<LineControl*>(widget)) {
         line->setLine(lineToPixels(described.place));
         return;
@@ -226,7 +226,7 @@ QString toDisplayText(const std::string& text) {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-void showText(QWidget* widget, const ControlSpec& described, const QString& text) {
+void showText(QWidget* widget, const FormControl& described, const QString& text) {
     switch (described.kind) {
         case ControlKind::Button:
             if (auto* button = static_cast<CaptionButton*>(widget); button->text() != text) button->setCaption(text);

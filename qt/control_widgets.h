@@ -130,14 +130,14 @@ bool isPlainEnter(const QKeyEvent& event);
 
 // The widget for one control, placed in `parent` (its window or frame).
 // Menus and their items are no widgets: nullptr.
-QWidget* createControl(const ControlSpec& described, QWidget* parent);
+QWidget* createControl(const FormControl& described, QWidget* parent);
 
 // Places the control's widget by its twips at the present zoom, with its
 // font, and fits its caption or text again.
-void placeControl(QWidget* widget, const ControlSpec& described);
+void placeControl(QWidget* widget, const FormControl& described);
 
 // Shows a caption or text from the game's model in the control's widget.
-void showText(QWidget* widget, const ControlSpec& described, const QString& text);
+void showText(QWidget* widget, const FormControl& described, const QString& text);
 
 // Qt wants "\n" between lines; the game's texts use "\r\n".
 QString toDisplayText(const std::string& text);

@@ -23,7 +23,7 @@
 namespace delovar::qt {
 namespace {
 
-Qt::WindowFlags flagsFor(const FormSpec& form) {
+Qt::WindowFlags flagsFor(const Form& form) {
     const bool mainWindow = form.name() == kMainWindow;
     Qt::WindowFlags flags = (mainWindow ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (form.closeBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -41,7 +41,7 @@ bool byKeyboard(Qt::FocusReason reason) {
 
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec& form, Actions actions)
+FormWindow::FormWindow(const Form& form, Actions actions)
     : QWidget(nullptr, flagsFor(form)), form_(form), actions_(std::move(actions)), client_(new QWidget(this)) {
     setObjectName(QString::fromStdString(form.name()));
     setWindowTitle(QString::fromStdString(form.caption()));
@@ -61,7 +61,7 @@ void FormWindow::build() {
     // window itself then lie over the frames. Tab follows the form's order.
     for (const bool frames : {true, false}) {
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            const ControlSpec& described = controls[i];
+            const FormControl& described = controls[i];
             if ((described.kind == ControlKind::Frame) != frames) continue;
             if (described.kind == ControlKind::Menu || described.kind == ControlKind::MenuItem) {
                 buildMenu(i);
@@ -98,7 +98,7 @@ void FormWindow::build() {
 
 // A menu goes into the menu bar, an item into its menu; both are actions.
 void FormWindow::buildMenu(std::size_t control) {
-    const ControlSpec& described = form_.controls()[control];
+    const FormControl& described = form_.controls()[control];
     const QString caption = QString::fromStdString(described.caption);
     QAction* action = nullptr;
     if (described.kind == ControlKind::Menu) {

@@ -29,9 +29,9 @@ public:
         std::function<void()> close;  // the close box, and Esc in a secondary window
     };
 
-    FormWindow(const FormSpec& form, Actions actions);
+    FormWindow(const Form& form, Actions actions);
 
-    const FormSpec& form() const { return form_; }
+    const Form& form() const { return form_; }
     QWidget* control(std::string_view name) const;     // nullptr for a name the form lacks
     QAction* menuAction(std::string_view name) const;  // a menu or menu item; nullptr otherwise
     QWidget* client() const { return client_; }        // what the forms' places are relative to
@@ -59,7 +59,7 @@ private:
     void watch(QObject* object, int control);
     bool movedOverInnerControl(QWidget* widget, int control, const QPoint& pos) const;
 
-    const FormSpec& form_;
+    const Form& form_;
     Actions actions_;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;

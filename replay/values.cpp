@@ -30,7 +30,7 @@ std::string property(const Game& game, std::string_view path, std::string_view p
     const std::string_view window = dot == std::string_view::npos ? kMainWindow : path.substr(0, dot);
     const std::string_view control = dot == std::string_view::npos ? path : path.substr(dot + 1);
     const WindowModel& model = openWindow(game, window);
-    const ControlSpec* described = model.form().find(control);
+    const FormControl* described = model.form().find(control);
     if (!described) throw ScriptError("unknown control " + std::string(path));
     const ControlState& state = model[control];
     const auto refuse = [&] { return ScriptError(std::string(control) + " has no property " + std::string(property)); };

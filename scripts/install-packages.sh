@@ -19,7 +19,6 @@ packages=(
 web=(
   emscripten node-acorn nodejs  # the rules built to WebAssembly
   esbuild node-typescript       # the page, written in TypeScript
-  libjs-chart.js                # the journal's charts
   python3                       # serving the page on this machine
 )
 if [ "${1:-}" = --web ]; then
@@ -34,7 +33,7 @@ elif [ "${1:-}" != --play ]; then
     desktop-file-utils appstream  # validating the desktop entry and the metainfo
     dpkg-dev file                 # cpack's Debian package: dpkg-shlibdeps finds its dependencies
     lintian                       # checking the Debian package as Debian checks its own
-    xvfb                          # the start-up benchmark on an X11 server of its own
+    xvfb xauth                    # the start-up benchmark on an X11 server of its own (xvfb-run needs xauth)
   )
 fi
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's pictures, drawn in code. A picture control names its drawing in
-// its form (ControlSpec::picture); the windows paint it through here.
+// its form (FormControl::picture); the windows paint it through here.
 
 #include <QImage>
 #include <QPainter>

@@ -38,16 +38,16 @@ private slots:
     // Every control of every window has a name to be read by.
     void everyControlHasAName_data() {
         QTest::addColumn<QString>("window");
-        for (const FormSpec* form : forms::all())
+        for (const Form* form : forms::all())
             QTest::newRow(form->name().c_str()) << QString::fromStdString(form->name());
     }
     void everyControlHasAName() {
         QFETCH(QString, window);
-        const FormSpec& form = *forms::byName(window.toStdString());
+        const Form& form = *forms::byName(window.toStdString());
         FormWindow shown(form, FormWindow::Actions{});
         shown.showModel(WindowModel(form));
         QCOMPARE(name(&shown), QString::fromStdString(form.caption()));
-        for (const ControlSpec& described : form.controls()) {
+        for (const FormControl& described : form.controls()) {
             QWidget* widget = shown.control(described.name);
             if (!widget || described.kind == ControlKind::Line) continue;  // menus are read in their menus
             QVERIFY2(!name(widget).trimmed().isEmpty(), described.name.c_str());
@@ -112,7 +112,7 @@ private slots:
 
     // Pictures are graphics named by what they show; the reels by their faces.
     void picturesAreNamedByWhatTheyShow() {
-        const FormSpec& form = forms::casino();
+        const Form& form = forms::casino();
         FormWindow casino(form, FormWindow::Actions{});
         QCOMPARE(reader(casino.control("Image9"))->role(), QAccessible::Graphic);
         QCOMPARE(name(casino.control("Image9")), QString::fromStdString(form.find("Image9")->tip));

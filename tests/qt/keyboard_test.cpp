@@ -21,7 +21,7 @@ namespace {
 // visible button, check box and text box, in the order of the form.
 QStringList tabStops(const FormWindow& window) {
     QStringList stops;
-    for (const ControlSpec& described : window.form().controls()) {
+    for (const FormControl& described : window.form().controls()) {
         const bool reachable = described.kind == ControlKind::Button || described.kind == ControlKind::CheckBox ||
                                described.kind == ControlKind::TextBox;
         if (reachable && window.control(described.name)->isVisible()) stops << QString::fromStdString(described.name);
@@ -122,8 +122,8 @@ private slots:
         QVERIFY(shown);
         activate(shown);
         // The default button has the focus when the window opens.
-        const ControlSpec* byDefault = nullptr;
-        for (const ControlSpec& described : shown->form().controls())
+        const FormControl* byDefault = nullptr;
+        for (const FormControl& described : shown->form().controls())
             if (described.defaultButton) byDefault = &described;
         QVERIFY(byDefault);
         QCOMPARE(QApplication::focusWidget(), shown->control(byDefault->name));

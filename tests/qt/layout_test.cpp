@@ -45,7 +45,7 @@ class LayoutTest : public QObject {
 
     Session* session_ = nullptr;
 
-    Shown show(const FormSpec& form) {
+    Shown show(const Form& form) {
         Shown shown;
         if (form.name() == kMainWindow) {
             shown.window = session_->main();
@@ -70,18 +70,18 @@ private slots:
 
     void everyControlIsTheFormsControl_data() {
         QTest::addColumn<QString>("window");
-        for (const FormSpec* form : forms::all())
+        for (const Form* form : forms::all())
             QTest::newRow(form->name().c_str()) << QString::fromStdString(form->name());
     }
     void everyControlIsTheFormsControl() {
         QFETCH(QString, window);
-        const FormSpec& form = *forms::byName(window.toStdString());
+        const Form& form = *forms::byName(window.toStdString());
         const Shown shown = show(form);
         QVERIFY(shown.window);
         QCOMPARE(shown.window->objectName(), window);
         QCOMPARE(shown.window->windowTitle(), QString::fromStdString(form.caption()));
 
-        for (const ControlSpec& described : form.controls()) {
+        for (const FormControl& described : form.controls()) {
             const QString name = QString::fromStdString(described.name);
             const QString caption = QString::fromStdString(described.caption).replace("\r\n", "\n");
             if (described.kind == ControlKind::Menu || described.kind == ControlKind::MenuItem) {
@@ -177,7 +177,7 @@ private slots:
 
     void threeButtonsStartHidden() {
         const QStringList hidden = {"cmdup", "cmdhospital", "cmdzdorovie"};
-        for (const ControlSpec& described : forms::mainWindow().controls()) {
+        for (const FormControl& described : forms::mainWindow().controls()) {
             const QString name = QString::fromStdString(described.name);
             if (QAction* menu = session_->main()->menuAction(described.name)) {
                 QVERIFY2(menu->isVisible(), qPrintable(name));
@@ -194,17 +194,17 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("zoom");
         for (const double zoom : {1.0, 0.75, 1.5, 3.0})
-            for (const FormSpec* form : forms::all())
+            for (const Form* form : forms::all())
                 QTest::addRow("%s at %d%%", form->name().c_str(), qRound(zoom * 100))
                     << QString::fromStdString(form->name()) << zoom;
     }
     void captionsShowWholeAndNothingOverlaps() {
         QFETCH(QString, window);
         QFETCH(double, zoom);
-        const FormSpec& form = *forms::byName(window.toStdString());
+        const Form& form = *forms::byName(window.toStdString());
         // Hidden controls are drawn too when they appear.
         WindowModel model(form);
-        for (const ControlSpec& described : form.controls()) model[described.name].visible = true;
+        for (const FormControl& described : form.controls()) model[described.name].visible = true;
         FormWindow shown(form, FormWindow::Actions{});
         shown.showModel(model);
         setZoom(zoom);
@@ -215,7 +215,7 @@ private slots:
                 qAbs(client.height() - form.height() * zoom / 15) <= 1);
         if (form.style() != FrameStyle::Sizable) QCOMPARE(shown.minimumSize(), shown.maximumSize());
 
-        for (const ControlSpec& described : form.controls()) {
+        for (const FormControl& described : form.controls()) {
             QWidget* widget = shown.control(described.name);
             const QString text = QString::fromStdString(described.caption).replace("\r\n", "\n");
             if (text.isEmpty()) continue;  // the spin button and the handle: nothing to read
@@ -241,13 +241,13 @@ private slots:
         const auto& controls = form.controls();
         for (std::size_t i = 0; i < controls.size(); ++i) {
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                const ControlSpec& a = controls[i];
-                const ControlSpec& b = controls[j];
+                const FormControl& a = controls[i];
+                const FormControl& b = controls[j];
                 if (a.frame != b.frame || a.kind == ControlKind::Frame || b.kind == ControlKind::Frame) continue;
                 // Drawings are what other controls lie on (the spin button in the
                 // wheel's hub, the reel faces in the machine), lines run up to the
                 // boxes they join, and borderless lines of text may share an edge.
-                const auto drawing = [](const ControlSpec& c) {
+                const auto drawing = [](const FormControl& c) {
                     return c.kind == ControlKind::Picture || c.kind == ControlKind::Line;
                 };
                 if (drawing(a) || drawing(b) || (a.faceColour && b.faceColour)) continue;

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(s.control<QCheckBox>(kMainWindow, "chkbar")->isChecked());
         QCOMPARE(s.game.main()["chkbar"].value, 1);
         QVERIFY(s.game.state() == before);
-        for (const ControlSpec& described : forms::mainWindow().controls())
+        for (const FormControl& described : forms::mainWindow().controls())
             if (described.name != "chkbar")
                 QVERIFY2(s.game.main()[described.name] == modelBefore[described.name], described.name.c_str());
         QVERIFY(s.boxes.seen.size() == 2);  // no message

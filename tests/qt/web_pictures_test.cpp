@@ -85,8 +85,8 @@ private slots:
 
     void everyPictureAFormNamesIsWritten() {
         QStringList missing;
-        for (const FormSpec* form : forms::all())
-            for (const ControlSpec& control : form->controls())
+        for (const Form* form : forms::all())
+            for (const FormControl& control : form->controls())
                 if (control.kind == ControlKind::Picture && !control.picture.empty() &&
                     !QFile::exists(svgFile(QString::fromStdString(control.picture))))
                     missing << QString::fromStdString(form->name() + "." + control.name + ": " + control.picture);
@@ -98,8 +98,8 @@ private slots:
     void svgLooksLikeTheDesktop_data() {
         QTest::addColumn<QString>("drawing");
         QTest::addColumn<QSize>("size");
-        for (const FormSpec* form : forms::all())
-            for (const ControlSpec& control : form->controls())
+        for (const Form* form : forms::all())
+            for (const FormControl& control : form->controls())
                 if (control.kind == ControlKind::Picture && !control.picture.empty())
                     QTest::addRow("%s.%s", form->name().c_str(), control.name.c_str())
                         << QString::fromStdString(control.picture)

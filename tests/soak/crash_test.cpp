@@ -81,7 +81,7 @@ void playOneAction(Game& game, Rng& rng) {
     }
     std::vector<std::pair<std::string, std::string>> choices;
     const auto consider = [&](const WindowModel& window) {
-        for (const ControlSpec& c : window.form().controls())
+        for (const FormControl& c : window.form().controls())
             if ((c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox) &&
                 game.reach(window.name(), c.name) == Reach::Taken && !(c.name == "cmdexit" && chance(rng, 0.95)))
                 choices.emplace_back(window.name(), c.name);

@@ -12,7 +12,7 @@
 namespace delovar::soak {
 
 struct WindowView {
-    const FormSpec* form = nullptr;
+    const Form* form = nullptr;
     std::string name;
     std::string caption;
     std::vector<ControlState> controls;

@@ -155,12 +155,12 @@ struct Handle {
 
 // The buttons and check boxes of a form to click, and the main window's
 // controls with a hint to move the mouse over; worked out once per form.
-const std::vector<Handle>& handles(const FormSpec& form) {
-    static std::map<const FormSpec*, std::vector<Handle>> cache;
+const std::vector<Handle>& handles(const Form& form) {
+    static std::map<const Form*, std::vector<Handle>> cache;
     auto [it, fresh] = cache.try_emplace(&form);
     if (fresh) {
         for (std::size_t i = 0; i < form.controls().size(); ++i) {
-            const ControlSpec& described = form.controls()[i];
+            const FormControl& described = form.controls()[i];
             if (described.kind == ControlKind::Button || described.kind == ControlKind::CheckBox)
                 it->second.push_back({Action::Kind::Click, i, weightOf(form.name(), described.name)});
             else if (form.name() == kMainWindow && !described.hint.empty())

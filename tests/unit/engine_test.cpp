@@ -14,23 +14,23 @@ namespace {
 // The engine knows these windows only through the rules table below.
 constexpr std::string_view kMainWindow = "main";
 
-const FormSpec& testForm(std::string_view name) {
-    static const FormSpec main("main", "Main", 1000, 1000, FrameStyle::FixedSingle, true,
-                               {control("cmdgo", ControlKind::Button, "Go", {0, 0, 100, 100}, {}, "Go hint"),
-                                control("chkbox", ControlKind::CheckBox, "", {0, 100, 100, 100}),
-                                control("cmdhidden", ControlKind::Button, "", {0, 200, 100, 100}, {}, "", true),
-                                control("hints", ControlKind::TextBox, "", {0, 900, 1000, 100})});
-    static const FormSpec entrance("entrance", "Entrance", 500, 500, FrameStyle::FixedDialog, true,
-                                   {control("cmdin", ControlKind::Button, "In", {0, 0, 100, 100}),
-                                    control("cmdout", ControlKind::Button, "Out", {0, 100, 100, 100})});
-    static const FormSpec inside("inside", "Inside", 500, 500, FrameStyle::FixedDialog, false,
-                                 {control("cmdleave", ControlKind::Button, "Leave", {0, 0, 100, 100})});
-    static const FormSpec notes("notes", "Notes", 500, 500, FrameStyle::FixedDialog, true,
-                                {control("cmdclose", ControlKind::Button, "Close", {0, 0, 100, 100})});
-    static const FormSpec over("over", "Over", 500, 500, FrameStyle::FixedSingle, false,
-                               {control("cmdnew", ControlKind::Button, "New", {0, 0, 100, 100}),
-                                control("cmdexit", ControlKind::Button, "Exit", {100, 0, 100, 100})});
-    for (const FormSpec* f : {&main, &entrance, &inside, &notes, &over})
+const Form& testForm(std::string_view name) {
+    static const Form main("main", "Main", 1000, 1000, FrameStyle::FixedSingle, true,
+                           {control("cmdgo", ControlKind::Button, "Go", {0, 0, 100, 100}, {}, "Go hint"),
+                            control("chkbox", ControlKind::CheckBox, "", {0, 100, 100, 100}),
+                            control("cmdhidden", ControlKind::Button, "", {0, 200, 100, 100}, {}, "", true),
+                            control("hints", ControlKind::TextBox, "", {0, 900, 1000, 100})});
+    static const Form entrance("entrance", "Entrance", 500, 500, FrameStyle::FixedDialog, true,
+                               {control("cmdin", ControlKind::Button, "In", {0, 0, 100, 100}),
+                                control("cmdout", ControlKind::Button, "Out", {0, 100, 100, 100})});
+    static const Form inside("inside", "Inside", 500, 500, FrameStyle::FixedDialog, false,
+                             {control("cmdleave", ControlKind::Button, "Leave", {0, 0, 100, 100})});
+    static const Form notes("notes", "Notes", 500, 500, FrameStyle::FixedDialog, true,
+                            {control("cmdclose", ControlKind::Button, "Close", {0, 0, 100, 100})});
+    static const Form over("over", "Over", 500, 500, FrameStyle::FixedSingle, false,
+                           {control("cmdnew", ControlKind::Button, "New", {0, 0, 100, 100}),
+                            control("cmdexit", ControlKind::Button, "Exit", {100, 0, 100, 100})});
+    for (const Form* f : {&main, &entrance, &inside, &notes, &over})
         if (f->name() == name) return *f;
     throw std::logic_error("no test form");
 }
@@ -45,7 +45,7 @@ protected:
 
     Rules rules() {
         Rules r;
-        r.form = [](std::string_view name) -> const FormSpec* {
+        r.form = [](std::string_view name) -> const Form* {
             try {
                 return &testForm(name);
             } catch (const std::logic_error&) {

@@ -14,7 +14,7 @@ TEST(RulesTable, EveryHandlerAnswersAControlOfItsWindow) {
     for (const auto& [key, handler] : rules.clicks) {
         const std::size_t dot = key.find('.');
         ASSERT_NE(dot, std::string::npos) << key;
-        const FormSpec* form = rules.form(key.substr(0, dot));
+        const Form* form = rules.form(key.substr(0, dot));
         ASSERT_NE(form, nullptr) << "no window for " << key;
         EXPECT_NE(form->find(key.substr(dot + 1)), nullptr) << "no control for " << key;
     }
@@ -23,7 +23,7 @@ TEST(RulesTable, EveryHandlerAnswersAControlOfItsWindow) {
 
 TEST(RulesTable, NamesTheWindowsTheEngineOpensByItself) {
     const Rules rules = makeRules();
-    const FormSpec* main = rules.form(rules.mainWindow);
+    const Form* main = rules.form(rules.mainWindow);
     ASSERT_NE(main, nullptr);
     EXPECT_NE(main->find(rules.hintLine), nullptr);
     EXPECT_NE(rules.form(rules.gameOverWindow), nullptr);

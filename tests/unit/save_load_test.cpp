@@ -140,7 +140,7 @@ TEST_F(SaveLoad, WhatTheRunningGameOwnedAndTheFileDoesNotIsGone) {
     for (Staff& member : state().staff) member = {true, 1, 500};
     state().workers = state().wageCount = 2;
     state().workerWages[1] = state().workerWages[2] = 150;
-    for (const ControlSpec& control : window().form().controls())
+    for (const FormControl& control : window().form().controls())
         if (control.kind == ControlKind::CheckBox) window()[control.name].value = 1;
     for (const char* button : {"cmdup", "cmdhospital", "cmdzdorovie"}) window()[button].visible = true;
 
@@ -149,7 +149,7 @@ TEST_F(SaveLoad, WhatTheRunningGameOwnedAndTheFileDoesNotIsGone) {
     for (const Property& p : state().property) EXPECT_FALSE(p.owned);
     for (const Staff& member : state().staff) EXPECT_FALSE(member.hired);
     EXPECT_EQ(state().workerWages[1], 0);
-    for (const ControlSpec& control : window().form().controls())
+    for (const FormControl& control : window().form().controls())
         if (control.kind == ControlKind::CheckBox) {
             EXPECT_EQ(window()[control.name].value, 0) << control.name;
         }

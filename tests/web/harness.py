@@ -7,9 +7,13 @@ import http.server
 import os
 import shutil
 import socket
+import sys
 import tempfile
 import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from serve_web import Handler  # noqa: E402  the page served as ./play.sh --web serves it
 
 from selenium import webdriver
 from selenium.common.exceptions import StaleElementReferenceException
@@ -22,24 +26,11 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 WAIT_S = 30
 
 
-class _Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript",
-                      ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml"}
-
-    def end_headers(self):
-        self.send_header("Cache-Control", "no-cache")
-        super().end_headers()
-
-    def log_message(self, *args):
-        pass
-
-
 class Server:
     """The folder served on a free port; `stop` cuts the network."""
 
     def __init__(self, folder, port=0):
-        handler = functools.partial(_Handler, directory=folder)
+        handler = functools.partial(Handler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.port = self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

@@ -15,12 +15,12 @@ const {quote, memoryStore, scriptedHost, parseScript, play, makeEngine} = requir
 // What the replay prints for each control of an open window, as `print` names it.
 function printed(window, form, shown) {
   const lines = [[`${window.name}.Caption`, quote(window.caption)]];
-  for (const spec of form.controls) {
-    const state = window.controls[spec.name];
-    const name = `${window.name}.${spec.name}`;
-    if (spec.kind === 'TextBox') lines.push([`${name}.Text`, quote(state.text)]);
-    else if (spec.kind === 'CheckBox' || spec.kind === 'Picture') lines.push([`${name}.Value`, String(state.value)]);
-    else if (spec.kind !== 'Line') lines.push([`${name}.Caption`, quote(state.text)]);
+  for (const described of form.controls) {
+    const state = window.controls[described.name];
+    const name = `${window.name}.${described.name}`;
+    if (described.kind === 'TextBox') lines.push([`${name}.Text`, quote(state.text)]);
+    else if (described.kind === 'CheckBox' || described.kind === 'Picture') lines.push([`${name}.Value`, String(state.value)]);
+    else if (described.kind !== 'Line') lines.push([`${name}.Caption`, quote(state.text)]);
     lines.push([`${name}.Visible`, state.visible ? 'True' : 'False']);
     lines.push([`${name}.Enabled`, state.enabled ? 'True' : 'False']);
   }

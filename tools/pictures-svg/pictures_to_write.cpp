@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-QSize sizeOf(const ControlSpec& control) {
+QSize sizeOf(const FormControl& control) {
     return QSize(control.place.width / kTwipsPerPixel, control.place.height / kTwipsPerPixel);
 }
 
@@ -23,8 +23,8 @@ QSize sizeOfDrawing(const std::vector<PictureToWrite>& pictures, std::string_vie
 
 std::vector<PictureToWrite> picturesInForms() {
     std::vector<PictureToWrite> pictures;
-    for (const FormSpec* form : forms::all()) {
-        for (const ControlSpec& control : form->controls()) {
+    for (const Form* form : forms::all()) {
+        for (const FormControl& control : form->controls()) {
             if (control.kind != ControlKind::Picture || control.picture.empty()) continue;
             const QSize size = sizeOf(control);
             auto known = std::find_if(pictures.begin(), pictures.end(),

@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         ok = false;
     }
 
-    for (const delovar::FormSpec* form : delovar::forms::all()) {
+    for (const delovar::Form* form : delovar::forms::all()) {
         // The journal's windows are drawn below with a journal in them.
         if (form->name() == delovar::kMainWindow || form->name() == delovar::kJournalWindow ||
             form->name() == delovar::kRecordsWindow)

@@ -25,7 +25,7 @@ std::string_view styleName(FrameStyle style) {
     return "FixedDialog";
 }
 
-void writeControl(JsonWriter& json, const ControlSpec& c) {
+void writeControl(JsonWriter& json, const FormControl& c) {
     json.beginObject();
     json.key("name").string(c.name).key("kind").string(kindName(c.kind)).key("caption").string(c.caption);
     json.key("left").number(std::int64_t{c.place.left}).key("top").number(std::int64_t{c.place.top});
@@ -43,12 +43,12 @@ void writeWindow(JsonWriter& json, const Game& game, const WindowModel& window) 
     json.key("name").string(window.name()).key("caption").string(window.caption);
     json.key("modal").boolean(window.name() != kMainWindow && game.isModal(window.name()));
     json.key("controls").beginObject();
-    const auto& specs = window.form().controls();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    const auto& described = window.form().controls();
+    for (std::size_t i = 0; i < described.size(); ++i) {
         const ControlState& state = window.controls()[i];
-        json.key(specs[i].name).beginObject();
+        json.key(described[i].name).beginObject();
         json.key("text").string(state.text).key("value").number(std::int64_t{state.value});
-        json.key("visible").boolean(state.visible).key("enabled").boolean(window.enabled(specs[i].name));
+        json.key("visible").boolean(state.visible).key("enabled").boolean(window.enabled(described[i].name));
         json.endObject();
     }
     json.endObject();
@@ -63,13 +63,13 @@ void writeWindow(JsonWriter& json, const Game& game, const WindowModel& window) 
 std::string formsJson() {
     JsonWriter json;
     json.beginArray();
-    for (const FormSpec* form : forms::all()) {
+    for (const Form* form : forms::all()) {
         json.beginObject();
         json.key("name").string(form->name()).key("caption").string(form->caption());
         json.key("width").number(std::int64_t{form->width()}).key("height").number(std::int64_t{form->height()});
         json.key("style").string(styleName(form->style())).key("closeBox").boolean(form->closeBox());
         json.key("controls").beginArray();
-        for (const ControlSpec& control : form->controls()) writeControl(json, control);
+        for (const FormControl& control : form->controls()) writeControl(json, control);
         json.endArray();
         json.endObject();
     }

@@ -12,7 +12,7 @@ export type Reach =
 
 export type ControlKind = "Button" | "CheckBox" | "TextBox" | "Label" | "Frame" | "Picture" | "Line" | "Menu" | "MenuItem";
 
-export interface ControlSpecJson {
+export interface FormControlJson {
   name: string;
   kind: ControlKind;
   caption: string;
@@ -42,7 +42,7 @@ export interface FormJson {
   height: number;
   style: "Sizable" | "FixedSingle" | "FixedDialog";
   closeBox: boolean;
-  controls: ControlSpecJson[];
+  controls: FormControlJson[];
 }
 
 export interface ControlStateJson {

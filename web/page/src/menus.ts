@@ -4,7 +4,7 @@
 // items (the View menu's zoom and animation, export and import) go to the
 // page instead of the game.
 
-import type { ControlSpecJson, FormJson, WindowJson } from "./contract";
+import type { FormControlJson, FormJson, WindowJson } from "./contract";
 
 // "&Игра": the letter after "&" is the menu's letter for Alt.
 export function menuLetter(caption: string): { text: string; letter: string } {
@@ -19,7 +19,7 @@ function shownKeys(keys: string): string {
 }
 
 interface ItemView {
-  spec: ControlSpecJson;
+  described: FormControlJson;
   element: HTMLButtonElement;
   label: HTMLElement;
   text?: string;
@@ -35,9 +35,9 @@ export class MenuBar {
     this.element = document.createElement("nav");
     this.element.className = "menubar";
     this.element.setAttribute("role", "menubar");
-    for (const spec of form.controls) {
-      if (spec.kind === "Menu") this.addMenu(spec);
-      if (spec.kind === "MenuItem") this.items.set(spec.name, this.addItem(spec));
+    for (const described of form.controls) {
+      if (described.kind === "Menu") this.addMenu(described);
+      if (described.kind === "MenuItem") this.items.set(described.name, this.addItem(described));
     }
     document.addEventListener("pointerdown", (event) => {
       if (this.openMenu && !this.element.contains(event.target as Node)) this.close();
@@ -45,19 +45,19 @@ export class MenuBar {
     this.element.addEventListener("keydown", (event) => this.key(event));
   }
 
-  private addMenu(spec: ControlSpecJson): void {
+  private addMenu(described: FormControlJson): void {
     const holder = document.createElement("div");
     holder.className = "menu";
     const button = document.createElement("button");
     button.type = "button";
-    button.dataset.control = spec.name;
+    button.dataset.control = described.name;
     button.setAttribute("role", "menuitem");
     button.setAttribute("aria-haspopup", "menu");
     button.setAttribute("aria-expanded", "false");
-    const { text, letter } = menuLetter(spec.caption);
+    const { text, letter } = menuLetter(described.caption);
     button.setAttribute("aria-label", text);
     if (letter) {
-      const at = spec.caption.indexOf("&");
+      const at = described.caption.indexOf("&");
       const mark = document.createElement("u");
       mark.textContent = letter;
       button.append(text.slice(0, at), mark, text.slice(at + 1));
@@ -69,19 +69,19 @@ export class MenuBar {
     list.setAttribute("role", "menu");
     list.setAttribute("aria-label", text);
     list.hidden = true;
-    button.addEventListener("click", () => (this.openMenu === spec.name ? this.close() : this.open(spec.name)));
+    button.addEventListener("click", () => (this.openMenu === described.name ? this.close() : this.open(described.name)));
     button.addEventListener("pointerenter", () => {
-      if (this.openMenu && this.openMenu !== spec.name) this.open(spec.name);
+      if (this.openMenu && this.openMenu !== described.name) this.open(described.name);
     });
     holder.append(button, list);
     this.element.append(holder);
-    this.menus.set(spec.name, { button, list, letter: letter.toLowerCase() });
+    this.menus.set(described.name, { button, list, letter: letter.toLowerCase() });
   }
 
-  private addItem(spec: ControlSpecJson, act = () => this.choose(spec.name)): ItemView {
-    const menu = this.menus.get(spec.frame);
-    if (!menu) throw new Error(`menu item ${spec.name} of ${this.form.name} is in an unknown menu`);
-    if (spec.startsGroup) {
+  private addItem(described: FormControlJson, act = () => this.choose(described.name)): ItemView {
+    const menu = this.menus.get(described.frame);
+    if (!menu) throw new Error(`menu item ${described.name} of ${this.form.name} is in an unknown menu`);
+    if (described.startsGroup) {
       const line = document.createElement("div");
       line.className = "separator";
       line.setAttribute("role", "separator");
@@ -89,35 +89,35 @@ export class MenuBar {
     }
     const item = document.createElement("button");
     item.type = "button";
-    item.dataset.control = spec.name;
-    item.setAttribute("role", spec.checkable ? "menuitemcheckbox" : "menuitem");
+    item.dataset.control = described.name;
+    item.setAttribute("role", described.checkable ? "menuitemcheckbox" : "menuitem");
     const mark = document.createElement("span");
     mark.className = "check";
     mark.setAttribute("aria-hidden", "true");
     const label = document.createElement("span");
     label.className = "label";
-    label.textContent = spec.caption;
+    label.textContent = described.caption;
     const keys = document.createElement("span");
     keys.className = "keys";
-    keys.textContent = shownKeys(spec.keys);
-    if (spec.keys) item.setAttribute("aria-keyshortcuts", spec.keys.split("; ").join(" ").replace(/Ctrl/g, "Control"));
+    keys.textContent = shownKeys(described.keys);
+    if (described.keys) item.setAttribute("aria-keyshortcuts", described.keys.split("; ").join(" ").replace(/Ctrl/g, "Control"));
     item.append(mark, label, keys);
     item.addEventListener("click", () => {
       this.close();
       act();
     });
     menu.list.append(item);
-    return { spec, element: item, label };
+    return { described, element: item, label };
   }
 
   // An item of the page's own, below a line at the end of a menu.
   addPageItem(menu: string, name: string, caption: string, startsGroup: boolean, act: () => void): HTMLButtonElement {
-    const spec: ControlSpecJson = {
+    const described: FormControlJson = {
       name, kind: "MenuItem", caption, left: 0, top: 0, width: 0, height: 0, frame: menu, hint: "",
       hiddenAtStart: false, multiLine: false, faceColour: false, fontPoints: 0, picture: "", tip: "",
       defaultButton: false, keys: "", clicks: "", checkable: false, startsGroup,
     };
-    const item = this.addItem(spec, act).element;  // no model shows it: the page keeps it
+    const item = this.addItem(described, act).element;  // no model shows it: the page keeps it
     delete item.dataset.control;
     item.dataset.pageItem = name;
     return item;
@@ -129,14 +129,14 @@ export class MenuBar {
 
   show(model: WindowJson): void {
     for (const view of this.items.values()) {
-      const state = model.controls[view.spec.name];
+      const state = model.controls[view.described.name];
       if (!state) continue;
       if (view.text !== state.text) {
         view.text = state.text;
         view.label.textContent = state.text;
       }
       view.element.hidden = !state.visible;
-      const button = view.spec.clicks === "" ? null : model.controls[view.spec.clicks];
+      const button = view.described.clicks === "" ? null : model.controls[view.described.clicks];
       view.element.disabled = !state.enabled || (button !== null && button !== undefined && !button.visible);
     }
   }

@@ -3,7 +3,7 @@
 // where it begins, else its hint, tooltip or window's caption; for a check
 // box its hint; for a picture its tooltip or what the drawing shows.
 
-import type { ControlSpecJson, FormJson } from "./contract";
+import type { FormControlJson, FormJson } from "./contract";
 
 const kDrawingNames: { [drawing: string]: string } = {
   faceSmile: "Улыбка",
@@ -19,7 +19,7 @@ function hasWord(caption: string): boolean {
   return /[\p{L}\p{N}]/u.test(caption);
 }
 
-function labelBeside(box: ControlSpecJson, form: FormJson): string {
+function labelBeside(box: FormControlJson, form: FormJson): string {
   const kNear = 120;  // twips
   for (const label of form.controls) {
     if (label.kind !== "Label" || label.frame !== box.frame) continue;
@@ -34,7 +34,7 @@ export interface Spoken {
   description: string;
 }
 
-export function spokenFor(control: ControlSpecJson, form: FormJson): Spoken {
+export function spokenFor(control: FormControlJson, form: FormJson): Spoken {
   let name = "";
   switch (control.kind) {
     case "Button":

@@ -362,12 +362,12 @@ export class Page implements Host {
       event.preventDefault();
       return;
     }
-    for (const spec of main.view.form.controls) {
-      if (spec.kind !== "MenuItem" || spec.keys === "") continue;
-      if (!spec.keys.split("; ").some((keys) => matchesKeys(event, keys))) continue;
-      const item = bar.item(spec.name);
+    for (const described of main.view.form.controls) {
+      if (described.kind !== "MenuItem" || described.keys === "") continue;
+      if (!described.keys.split("; ").some((keys) => matchesKeys(event, keys))) continue;
+      const item = bar.item(described.name);
       event.preventDefault();
-      if (item && !item.hidden && !item.disabled) void this.click(names.mainWindow, spec.name);
+      if (item && !item.hidden && !item.disabled) void this.click(names.mainWindow, described.name);
       return;
     }
   }

@@ -4,7 +4,7 @@
 // player's clicks, mouse moves and closing; it decides nothing itself.
 // Showing a model touches only what changed since the last one.
 
-import type { ControlSpecJson, ControlStateJson, FormJson, WindowJson } from "./contract";
+import type { FormControlJson, ControlStateJson, FormJson, WindowJson } from "./contract";
 import { names } from "./contract";
 import { fitCaption, fitLineHeight, kWindowPoints, pointsToPx } from "./fit";
 import { MenuBar } from "./menus";
@@ -30,7 +30,7 @@ interface Shown {
 }
 
 interface ControlView {
-  spec: ControlSpecJson;
+  described: FormControlJson;
   element: HTMLElement;
   caption: HTMLElement;  // where its text goes (the element itself for most)
   shown: Shown;
@@ -38,23 +38,23 @@ interface ControlView {
 
 const kSvg = "http://www.w3.org/2000/svg";
 
-function place(element: HTMLElement, spec: ControlSpecJson): void {
-  const left = px(spec.left);
-  const top = px(spec.top);
+function place(element: HTMLElement, described: FormControlJson): void {
+  const left = px(described.left);
+  const top = px(described.top);
   // A check box's square is drawn as the desktop's, inside its box.
-  const inset = spec.kind === "CheckBox" ? 2 : 0;
+  const inset = described.kind === "CheckBox" ? 2 : 0;
   element.style.left = `${left + inset}px`;
   element.style.top = `${top + inset}px`;
-  element.style.width = `${px(spec.left + spec.width) - left - 2 * inset}px`;
-  element.style.height = `${px(spec.top + spec.height) - top - 2 * inset}px`;
+  element.style.width = `${px(described.left + described.width) - left - 2 * inset}px`;
+  element.style.height = `${px(described.top + described.height) - top - 2 * inset}px`;
 }
 
-function boxWidth(spec: ControlSpecJson): number {
-  return px(spec.left + spec.width) - px(spec.left);
+function boxWidth(described: FormControlJson): number {
+  return px(described.left + described.width) - px(described.left);
 }
 
-function boxHeight(spec: ControlSpecJson): number {
-  return px(spec.top + spec.height) - px(spec.top);
+function boxHeight(described: FormControlJson): number {
+  return px(described.top + described.height) - px(described.top);
 }
 
 // The game's texts break lines with "\r\n".
@@ -92,7 +92,7 @@ export class FormView {
     this.client.style.height = `${px(form.height)}px`;
     this.element.append(this.client);
     this.build();
-    this.defaultButton = [...this.controls.values()].find((c) => c.spec.defaultButton) ?? null;
+    this.defaultButton = [...this.controls.values()].find((c) => c.described.defaultButton) ?? null;
     this.watch();
   }
 
@@ -120,21 +120,21 @@ export class FormView {
   // the window itself then lie over the frames.
   private build(): void {
     for (const frames of [true, false]) {
-      for (const spec of this.form.controls) {
-        if ((spec.kind === "Frame") !== frames || spec.kind === "Menu" || spec.kind === "MenuItem") continue;
-        const holder = spec.frame === "" ? this.client : this.controls.get(spec.frame)?.element;
-        if (!holder) throw new Error(`control ${spec.name} of ${this.form.name} is in an unknown frame`);
-        const view = this.createControl(spec);
+      for (const described of this.form.controls) {
+        if ((described.kind === "Frame") !== frames || described.kind === "Menu" || described.kind === "MenuItem") continue;
+        const holder = described.frame === "" ? this.client : this.controls.get(described.frame)?.element;
+        if (!holder) throw new Error(`control ${described.name} of ${this.form.name} is in an unknown frame`);
+        const view = this.createControl(described);
         holder.append(view.element);
-        this.controls.set(spec.name, view);
+        this.controls.set(described.name, view);
       }
     }
   }
 
-  private createControl(spec: ControlSpecJson): ControlView {
+  private createControl(described: FormControlJson): ControlView {
     let element: HTMLElement;
     let caption: HTMLElement | null = null;
-    switch (spec.kind) {
+    switch (described.kind) {
       case "Button": {
         const button = document.createElement("button");
         button.type = "button";
@@ -150,13 +150,13 @@ export class FormView {
         break;
       }
       case "TextBox": {
-        const box = spec.multiLine ? document.createElement("textarea") : document.createElement("input");
+        const box = described.multiLine ? document.createElement("textarea") : document.createElement("input");
         box.readOnly = true;
-        if (!spec.multiLine) {
-          const height = boxHeight(spec);
-          const framed = !spec.faceColour && pointsToPx(kWindowPoints) * 1.17 <= height - 2;
+        if (!described.multiLine) {
+          const height = boxHeight(described);
+          const framed = !described.faceColour && pointsToPx(kWindowPoints) * 1.17 <= height - 2;
           box.classList.toggle("framed", framed);
-          box.classList.toggle("face", spec.faceColour);
+          box.classList.toggle("face", described.faceColour);
           box.style.fontSize = `${fitLineHeight(kWindowPoints, height - (framed ? 2 : 0))}px`;
         }
         element = box;
@@ -176,12 +176,12 @@ export class FormView {
         break;
       }
       case "Picture": {
-        if (spec.picture === "") {
+        if (described.picture === "") {
           element = document.createElement("div");
           element.setAttribute("role", "img");
         } else {
           const image = document.createElement("img");
-          image.src = `pictures/${spec.picture}.svg`;
+          image.src = `pictures/${described.picture}.svg`;
           image.draggable = false;
           // Until its drawing is there, a picture is an empty box.
           image.addEventListener("error", () => image.classList.add("missing"), { once: true });
@@ -190,24 +190,24 @@ export class FormView {
         break;
       }
       case "Line":
-        element = this.createLine(spec);
+        element = this.createLine(described);
         break;
       default:
-        throw new Error(`${spec.kind} ${spec.name} is no control of a window's client`);
+        throw new Error(`${described.kind} ${described.name} is no control of a window's client`);
     }
-    element.classList.add("control", spec.kind.toLowerCase());
-    element.dataset.control = spec.name;
-    if (spec.kind !== "Line") place(element, spec);
-    if (spec.fontPoints > 0) element.style.fontSize = `${pointsToPx(spec.fontPoints)}px`;
-    if (spec.tip !== "") element.title = spec.tip;
-    this.name(element, spec);
-    if (spec.hiddenAtStart) element.hidden = true;
-    return { spec, element, caption: caption ?? element, shown: {} };
+    element.classList.add("control", described.kind.toLowerCase());
+    element.dataset.control = described.name;
+    if (described.kind !== "Line") place(element, described);
+    if (described.fontPoints > 0) element.style.fontSize = `${pointsToPx(described.fontPoints)}px`;
+    if (described.tip !== "") element.title = described.tip;
+    this.name(element, described);
+    if (described.hiddenAtStart) element.hidden = true;
+    return { described, element, caption: caption ?? element, shown: {} };
   }
 
-  private name(element: HTMLElement, spec: ControlSpecJson): void {
-    if (spec.kind === "Line") return;
-    const spoken = spokenFor(spec, this.form);
+  private name(element: HTMLElement, described: FormControlJson): void {
+    if (described.kind === "Line") return;
+    const spoken = spokenFor(described, this.form);
     if (spoken.name !== "") {
       if (element instanceof HTMLImageElement) element.alt = spoken.name;
       element.setAttribute("aria-label", spoken.name);
@@ -216,8 +216,8 @@ export class FormView {
   }
 
   // A line keeps X1 Y1 X2 Y2 in its place; it is drawn in a box around it.
-  private createLine(spec: ControlSpecJson): HTMLElement {
-    const x1 = px(spec.left), y1 = px(spec.top), x2 = px(spec.width), y2 = px(spec.height);
+  private createLine(described: FormControlJson): HTMLElement {
+    const x1 = px(described.left), y1 = px(described.top), x2 = px(described.width), y2 = px(described.height);
     const left = Math.min(x1, x2), top = Math.min(y1, y2);
     const holder = document.createElement("div");
     holder.setAttribute("aria-hidden", "true");
@@ -242,8 +242,8 @@ export class FormView {
     this.element.addEventListener("click", (event) => {
       const view = this.controlAt(event.target);
       if (!view) return;
-      if (view.spec.kind === "CheckBox") event.preventDefault();  // the game ticks it, not the browser
-      if (view.spec.kind === "Button" || view.spec.kind === "CheckBox") this.actions.click(view.spec.name);
+      if (view.described.kind === "CheckBox") event.preventDefault();  // the game ticks it, not the browser
+      if (view.described.kind === "Button" || view.described.kind === "CheckBox") this.actions.click(view.described.name);
     });
     this.element.addEventListener("mouseover", (event) => this.hoverAt(event.target));
     this.element.addEventListener("focusin", (event) => this.hoverAt(event.target));
@@ -259,9 +259,9 @@ export class FormView {
 
   private hoverAt(target: EventTarget | null): void {
     const view = this.controlAt(target);
-    if (!view || view.spec.name === this.hovered) return;
-    this.hovered = view.spec.name;
-    this.actions.hover(view.spec.name);
+    if (!view || view.described.name === this.hovered) return;
+    this.hovered = view.described.name;
+    this.actions.hover(view.described.name);
   }
 
   // The long press of a touch screen tells the hint as a mouse over it does.
@@ -285,7 +285,7 @@ export class FormView {
     if (event.key === "Enter" && plain && this.defaultButton && !(event.target instanceof HTMLButtonElement)) {
       if (this.defaultButton.element.hidden) return;
       event.preventDefault();
-      this.actions.click(this.defaultButton.spec.name);
+      this.actions.click(this.defaultButton.described.name);
     }
   }
 
@@ -294,9 +294,9 @@ export class FormView {
   // element); past the first or the last it leaves the window's controls.
   private tab(event: KeyboardEvent): void {
     const stops: HTMLElement[] = [];
-    for (const spec of this.form.controls) {
-      if (spec.kind !== "Button" && spec.kind !== "CheckBox" && spec.kind !== "TextBox") continue;
-      const element = this.controls.get(spec.name)?.element;
+    for (const described of this.form.controls) {
+      if (described.kind !== "Button" && described.kind !== "CheckBox" && described.kind !== "TextBox") continue;
+      const element = this.controls.get(described.name)?.element;
       if (element && element.tabIndex >= 0 && !(element as HTMLButtonElement).disabled && element.getClientRects().length > 0)
         stops.push(element);
     }
@@ -343,27 +343,27 @@ export class FormView {
       shown.text = state.text;
       this.showText(view, displayText(state.text));
     }
-    if (view.spec.kind === "CheckBox" && shown.value !== state.value) {
+    if (view.described.kind === "CheckBox" && shown.value !== state.value) {
       shown.value = state.value;
       (view.element as HTMLInputElement).checked = state.value !== 0;
     }
   }
 
   private showText(view: ControlView, text: string): void {
-    const spec = view.spec;
-    const base = spec.fontPoints > 0 ? spec.fontPoints : kWindowPoints;
-    switch (spec.kind) {
+    const described = view.described;
+    const base = described.fontPoints > 0 ? described.fontPoints : kWindowPoints;
+    switch (described.kind) {
       case "Button": {
         // Room the button's bevel takes on each side.
-        const fit = fitCaption(text, boxWidth(spec) - 6, boxHeight(spec) - 4, base, true);
+        const fit = fitCaption(text, boxWidth(described) - 6, boxHeight(described) - 4, base, true);
         view.caption.textContent = text;
         view.caption.style.fontSize = `${fit.px}px`;
         view.element.classList.toggle("wrap", fit.wrap);
         break;
       }
       case "Label": {
-        const tall = boxHeight(spec) >= 2 * pointsToPx(base) * 1.17;
-        const fit = fitCaption(text, boxWidth(spec), boxHeight(spec), base, true);
+        const tall = boxHeight(described) >= 2 * pointsToPx(base) * 1.17;
+        const fit = fitCaption(text, boxWidth(described), boxHeight(described), base, true);
         view.caption.textContent = text;
         view.element.setAttribute("aria-label", text.trim());  // a label is named by its caption
         view.element.style.fontSize = `${fit.px}px`;
@@ -373,10 +373,10 @@ export class FormView {
       }
       case "TextBox": {
         const box = view.element as HTMLInputElement | HTMLTextAreaElement;
-        if (!spec.multiLine) {
-          const lineFont = fitLineHeight(kWindowPoints, boxHeight(spec) - (box.classList.contains("framed") ? 2 : 0));
+        if (!described.multiLine) {
+          const lineFont = fitLineHeight(kWindowPoints, boxHeight(described) - (box.classList.contains("framed") ? 2 : 0));
           const points = (lineFont * 72) / 96;
-          box.style.fontSize = `${fitCaption(text, boxWidth(spec) - 6, Infinity, points, false).px}px`;
+          box.style.fontSize = `${fitCaption(text, boxWidth(described) - 6, Infinity, points, false).px}px`;
         }
         box.value = text;
         break;

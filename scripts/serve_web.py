@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Serves a built browser edition on this machine only, until interrupted.
 
-    scripts/serve-web.py FOLDER [PORT]
+    scripts/serve_web.py FOLDER [PORT]
 
 Prints the page's address on a line of its own once it is being served.
 """
